@@ -1,0 +1,101 @@
+// Form1: the program's one window and the owner of all browser state.
+#pragma once
+#include <string>
+
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+#include "platform/webkit/webkit.h"
+
+namespace browser {
+
+class MainForm : public forms::Form {
+public:
+    MainForm();
+    ~MainForm() override;
+
+    // Controls, in stacking order (the first of a container on top).
+    forms::PictureBox& picAddFavs;
+    forms::ControlArray<forms::TextBox> txtFavURL;
+    forms::ControlArray<forms::TextBox> txtFavName;
+    forms::Image& Image5;
+    forms::PictureBox& Picture5;
+    forms::Image& Image4;
+    forms::PictureBox& picChooseFavs;
+    forms::ControlArray<forms::Label> Label1;
+    forms::Image& imgChooseFavsCancel;
+    forms::PictureBox& Picture4;
+    forms::Image& imgAddBookmark;
+    forms::Image& Image3;
+    forms::Image& imgCancel;
+    forms::TextBox& Text1;
+    forms::PictureBox& Picture1;
+    forms::TextBox& txtGoogle;
+    forms::CommandButton& Command1;
+    forms::PictureBox& Picture3;
+    forms::Image& Image6;
+    forms::Image& imgForward;
+    forms::Image& imgBack;
+    forms::Image& imgShowFavs;
+    forms::Image& imgAddFav;
+    forms::Image& Image1;
+
+    // Public members.
+    bool mbViewExpanded = false;
+    bool mbNavigatedOnce = false;
+    void expandCollapseView(bool bExpand);
+    std::u16string splashHTML() const;
+
+    // State fields.
+    bool mbAddressFocused = false;
+    webkit::IWebView* moWebView = nullptr;
+    bool mbActionSheetShown = false;
+    bool mbKeyboardShown = false;
+    bool mbAddFavsShown = false;
+    bool mbSearchActive = false;
+    bool mbChooseFavsShown = false;
+    bool bActivated = false;
+
+    // Handlers (public so that tests can raise them the way the run time does).
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload();
+    void Form_KeyUp(int keyCode, int shift);
+    void Image1_Click();
+    void Picture1_Click();
+    void imgBack_Click();
+    void imgForward_Click();
+
+    void Command1_Click();
+    void Image4_Click();
+    void Image6_Click();
+    void Text1_GotFocus();
+    void Text1_KeyDown(int keyCode, int shift);
+    void Text1_LostFocus();
+    void txtGoogle_GotFocus();
+    void txtGoogle_LostFocus();
+    void Picture5_Click();
+
+    // Private procedures, reachable for tests.
+    void loadPage(std::u16string sURL, bool bStartPage);
+    void searchWeb();
+    void showKeyboard();
+    void hideKeyboard();
+    void raiseActionSheet();
+    void hideActionSheet();
+    void raiseAddFavs();
+    void hideAddFavs();
+    void showChooseFavs();
+    void hideChooseFavs();
+    void slidePanelUp(forms::PictureBox& panel, int topWhenUp);
+    void slidePanelDown(forms::PictureBox& panel, int topWhenUp);
+
+private:
+    void wireEvents();
+    void wirePanelEvents();
+    void wireInputEvents();
+};
+
+// The program's single global reference to its window.
+extern MainForm* Form1;
+
+}  // namespace browser

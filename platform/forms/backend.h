@@ -1,0 +1,60 @@
+// What a backend does for the run time: native I/O only. Every rule about focus,
+// events, z-order and unloading lives in the run time, once for all backends.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+
+namespace forms {
+
+enum class MousePointer { Default = 0, Arrow = 1, Hourglass = 11 };
+
+// MsgBox styles (the buttons are always OK here).
+constexpr int vbOKOnly = 0;
+constexpr int vbCritical = 16;
+constexpr int vbQuestion = 32;
+constexpr int vbExclamation = 48;
+constexpr int vbInformation = 64;
+
+struct ScreenInfo {
+    int widthPixels = 0;   // the primary monitor
+    int heightPixels = 0;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Native windows. create is called for the form first, then for every control
+    // in creation order; each already has its HWND.
+    virtual void create(Control& c) = 0;
+    virtual void destroy(Form& form) = 0;  // the form's window and all below it
+    virtual void showForm(Form& form) = 0;
+    virtual void geometryChanged(Control& c) = 0;  // form: twips; others: pixels
+    virtual void visibilityChanged(Control& c) = 0;
+    virtual void zOrderChanged(Control& c) = 0;  // c went to the front of its siblings
+    virtual void textChanged(TextBox& t) = 0;     // text or selection, set by the program
+    virtual void captionChanged(Control& c) = 0;  // labels and the button
+    virtual void pictureChanged(PictureBox& p) = 0;
+    // The program moved the focus; null: the form itself holds it.
+    virtual void focusChanged(Form& form, Control* c) = 0;
+
+    // DoEvents: dispatch every pending event, present what changed on the screen,
+    // and wait about a millisecond at most when nothing was pending.
+    virtual void doEvents() = 0;
+    // The main loop: wait for and dispatch events until done() holds.
+    virtual void runUntil(const std::function<bool()>& done) = 0;
+
+    virtual void messageBox(const std::u16string& prompt, int style, const std::u16string& title) = 0;
+    virtual void beep() = 0;
+    virtual ScreenInfo screen() = 0;
+    virtual void setMousePointer(MousePointer pointer) = 0;
+    // A native window's screen rectangle, for GetWindowRect.
+    virtual win32::RECT screenRect(Control& c) = 0;
+    virtual void regionChanged(Form& form, win32::HRGN region, bool redraw) = 0;
+    virtual void iconChanged(Form& form, win32::WPARAM which, win32::HICON icon) = 0;
+};
+
+}  // namespace forms

@@ -1,0 +1,97 @@
+// The control tree of the run time: geometry in the container's scale (pixels),
+// visibility, z-order, focus and the events a control raises.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/win32/window.h"
+
+namespace forms {
+
+class Form;
+class Runtime;
+
+enum class ControlKind { Form, PictureBox, TextBox, CommandButton, Label, Image };
+
+struct Font {
+    std::u16string name = u"Arial";
+    double size = 8.25;  // points
+    bool bold = false;
+};
+
+class Control {
+public:
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control();
+
+    ControlKind kind() const { return kind_; }
+    const std::u16string& name() const { return name_; }
+    int index() const { return index_; }  // member of a control array, else -1
+    Control* container() const { return container_; }
+    Form& form() const;
+    // Children in z-order, the front one first.
+    const std::vector<Control*>& children() const { return children_; }
+
+    // Windowed controls have a native window of their own; click areas and labels
+    // are drawn on their container's surface, under its windowed children.
+    bool windowed() const;
+    win32::HWND hWnd() const { return hwnd_; }
+
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void setLeft(int v);
+    void setTop(int v);
+    void setWidth(int v);   // raises error 380 below 0
+    void setHeight(int v);  // raises error 380 below 0
+    void move(int left, int top, int width, int height);
+
+    bool visible() const { return visible_; }
+    // Visible and every container up to the form visible.
+    bool shown() const;
+    void setVisible(bool v);
+
+    // ZOrder 0: to the front of the container's children.
+    void zOrderFront();
+
+    // Can this control hold the focus (a windowed control, shown and enabled)?
+    bool canFocus() const;
+    void setFocus();
+
+    bool tabStop = true;
+    bool enabled = true;
+
+    std::function<void()> onClick;
+    std::function<void()> onGotFocus;
+    std::function<void()> onLostFocus;
+    std::function<void(int keyCode, int shift)> onKeyDown;
+    std::function<void(int keyCode, int shift)> onKeyUp;
+
+    // The backend's own object for this control.
+    void* native = nullptr;
+
+protected:
+    Control(ControlKind kind, Control* container, std::u16string name, int index);
+    Runtime* runtime() const;
+    // Apply to the native window, unless the form is gone.
+    void notifyGeometry();
+
+private:
+    friend class Form;
+    friend class Runtime;
+    ControlKind kind_;
+    Control* container_;
+    std::u16string name_;
+    int index_;
+    std::vector<Control*> children_;
+    win32::HWND hwnd_ = nullptr;
+    std::unique_ptr<win32::WindowHost> host_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+};
+
+}  // namespace forms

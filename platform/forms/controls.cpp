@@ -1,0 +1,113 @@
+#include "platform/forms/controls.h"
+
+#include <algorithm>
+
+#include "platform/forms/form.h"
+#include "platform/forms/runtime.h"
+#include "platform/win32/gdi.h"
+
+namespace forms {
+
+namespace {
+Runtime* liveRuntime(const Control& c) {
+    Runtime* rt = Runtime::currentOrNull();
+    if (!rt || !c.form().loaded() || c.form().unloaded()) return nullptr;
+    return rt;
+}
+}  // namespace
+
+PictureBox::PictureBox(Control* container, std::u16string name, int index)
+    : Control(ControlKind::PictureBox, container, std::move(name), index) {}
+
+PictureBox::~PictureBox() {
+    if (dc_) win32::deleteDC(dc_);
+}
+
+void PictureBox::setPicture(std::shared_ptr<const Picture> picture) {
+    picture_ = std::move(picture);
+    dcStale_ = true;
+    if (autoSize_ && picture_) move(left(), top(), picture_->width, picture_->height);
+    if (Runtime* rt = liveRuntime(*this)) rt->backend().pictureChanged(*this);
+}
+
+void PictureBox::setAutoSize(bool v) {
+    autoSize_ = v;
+    if (v && picture_ && (width() != picture_->width || height() != picture_->height))
+        move(left(), top(), picture_->width, picture_->height);
+}
+
+void PictureBox::setAutoRedraw(bool v) {
+    if (autoRedraw_ != v) dcStale_ = true;
+    autoRedraw_ = v;
+}
+
+win32::HDC PictureBox::hDC() {
+    int w = width(), h = height();
+    if (dc_ && !dcStale_) return dc_;
+    if (dc_) win32::deleteDC(dc_);
+    if (!autoRedraw_) {
+        // No persistent image: nothing to read.
+        dc_ = win32::createMemoryDC(0, 0, nullptr);
+    } else {
+        std::vector<win32::COLORREF> image(size_t(std::max(w, 0)) * size_t(std::max(h, 0)), backColor);
+        if (picture_) {
+            for (int y = 0; y < std::min(h, picture_->height); ++y)
+                for (int x = 0; x < std::min(w, picture_->width); ++x)
+                    image[size_t(y) * size_t(w) + size_t(x)] = picture_->pixels[size_t(y) * size_t(picture_->width) + size_t(x)];
+        }
+        dc_ = win32::createMemoryDC(w, h, image.data());
+    }
+    dcStale_ = false;
+    return dc_;
+}
+
+TextBox::TextBox(Control* container, std::u16string name, int index)
+    : Control(ControlKind::TextBox, container, std::move(name), index) {}
+
+void TextBox::setText(std::u16string text) {
+    text_ = std::move(text);
+    selStart_ = 0;
+    selLength_ = 0;
+    if (Runtime* rt = liveRuntime(*this)) rt->backend().textChanged(*this);
+}
+
+void TextBox::setSelStart(int v) {
+    int n = int(text_.size());
+    selStart_ = std::clamp(v, 0, n);
+    selLength_ = 0;
+    if (Runtime* rt = liveRuntime(*this)) rt->backend().textChanged(*this);
+}
+
+void TextBox::setSelLength(int v) {
+    int n = int(text_.size());
+    selLength_ = std::clamp(v, 0, n - selStart_);
+    if (Runtime* rt = liveRuntime(*this)) rt->backend().textChanged(*this);
+}
+
+void TextBox::userEdited(std::u16string text, int selStart, int selLength) {
+    text_ = std::move(text);
+    int n = int(text_.size());
+    selStart_ = std::clamp(selStart, 0, n);
+    selLength_ = std::clamp(selLength, 0, n - selStart_);
+}
+
+CommandButton::CommandButton(Control* container, std::u16string name, int index)
+    : Control(ControlKind::CommandButton, container, std::move(name), index) {}
+
+void CommandButton::setCaption(std::u16string v) {
+    caption_ = std::move(v);
+    if (Runtime* rt = liveRuntime(*this)) rt->backend().captionChanged(*this);
+}
+
+Label::Label(Control* container, std::u16string name, int index)
+    : Control(ControlKind::Label, container, std::move(name), index) {}
+
+void Label::setCaption(std::u16string v) {
+    caption_ = std::move(v);
+    if (Runtime* rt = liveRuntime(*this)) rt->backend().captionChanged(*this);
+}
+
+Image::Image(Control* container, std::u16string name, int index)
+    : Control(ControlKind::Image, container, std::move(name), index) {}
+
+}  // namespace forms

@@ -1,0 +1,286 @@
+#include "platform/forms/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/forms/strings.h"
+#include "platform/win32/window.h"
+
+namespace forms {
+
+namespace {
+Runtime* gCurrent = nullptr;
+
+// Answers the window API for one native window through the backend.
+class NativeHost final : public win32::WindowHost {
+public:
+    NativeHost(Runtime& rt, Control& c) : rt_(rt), c_(c) {}
+    win32::RECT screenRect() override { return rt_.backend().screenRect(c_); }
+    void regionChanged(win32::HRGN region, bool redraw) override {
+        if (c_.kind() == ControlKind::Form) rt_.backend().regionChanged(static_cast<Form&>(c_), region, redraw);
+    }
+    void iconChanged(win32::WPARAM which, win32::HICON icon) override {
+        if (c_.kind() == ControlKind::Form) rt_.backend().iconChanged(static_cast<Form&>(c_), which, icon);
+    }
+
+private:
+    Runtime& rt_;
+    Control& c_;
+};
+
+bool contains(const Control& outer, const Control* inner) {
+    for (const Control* c = inner; c; c = c->container())
+        if (c == &outer) return true;
+    return false;
+}
+
+bool takesFocusOnClick(const Control& c) {
+    return c.kind() == ControlKind::TextBox || c.kind() == ControlKind::CommandButton;
+}
+}  // namespace
+
+Runtime::Runtime(Backend& backend, std::u16string appTitle) : backend_(backend), appTitle_(std::move(appTitle)) {
+    gCurrent = this;
+}
+
+Runtime::~Runtime() {
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+Runtime& Runtime::current() { return *gCurrent; }
+Runtime* Runtime::currentOrNull() { return gCurrent; }
+
+void Runtime::dispatch(const std::function<void()>& handler) {
+    if (!handler) return;
+    ++depth_;
+    try {
+        handler();
+    } catch (const RuntimeError& e) {
+        if (!ended_) reportAndEnd(e);
+    } catch (const ProgramEnded&) {
+    } catch (const std::exception& e) {
+        if (!ended_) reportAndEnd(RuntimeError(51, u"Internal error: " + fromUtf8(e.what())));
+    }
+    --depth_;
+}
+
+void Runtime::raise(const std::function<void()>& handler) { dispatch(handler); }
+
+void Runtime::reportAndEnd(const RuntimeError& e) {
+    messageBox(u"Run-time error " + fromUtf8(std::to_string(e.number())) + u": " + e.description(), vbCritical,
+               appTitle_);
+    ended_ = true;
+    exitStatus_ = 1;
+    if (form_ && !form_->unloaded_) {
+        backend_.destroy(*form_);
+        for (auto& c : form_->owned_) win32::destroyWindow(c->hwnd_);
+        win32::destroyWindow(form_->hwnd_);
+        form_->unloaded_ = true;
+        focus_ = nullptr;
+    }
+}
+
+void Runtime::start(Form& form) {
+    form_ = &form;
+    auto makeWindow = [&](Control& c) {
+        c.host_ = std::make_unique<NativeHost>(*this, c);
+        c.hwnd_ = win32::createWindow(c.host_.get());
+    };
+    makeWindow(form);
+    for (auto& c : form.owned_)
+        if (c->windowed()) makeWindow(*c);
+    form.loaded_ = true;
+    backend_.create(form);
+    for (auto& c : form.owned_) backend_.create(*c);
+
+    dispatch(form.onLoad);
+    if (ended_ || form.unloaded_) return;
+    backend_.showForm(form);
+    for (Control* c : form.tabOrder)
+        if (c->canFocus()) {
+            dispatch([&] { requestFocus(c); });
+            break;
+        }
+    if (ended_ || form.unloaded_) return;
+    dispatch(form.onActivate);
+}
+
+int Runtime::run(Form& form) {
+    start(form);
+    backend_.runUntil([&] { return ended_ || (form.unloaded_ && depth_ == 0); });
+    return exitStatus_;
+}
+
+void Runtime::moveFocus(Control* c) {
+    Control* prev = focus_;
+    focus_ = c;
+    if (prev && prev->onLostFocus) raise(prev->onLostFocus);
+    if (c && focus_ == c && c->onGotFocus) raise(c->onGotFocus);
+}
+
+void Runtime::requestFocus(Control* c) {
+    if (!form_ || form_->unloaded_) return;
+    if (c == focus_) return;
+    Control* prev = focus_;
+    focus_ = c;
+    backend_.focusChanged(*form_, c);
+    if (prev && prev->onLostFocus) raise(prev->onLostFocus);
+    if (c && focus_ == c && c->onGotFocus) raise(c->onGotFocus);
+}
+
+void Runtime::controlHidden(Control& c) {
+    if (focus_ && contains(c, focus_)) requestFocus(nullptr);
+}
+
+void Runtime::userFocus(Control* c) {
+    if (c == focus_) return;
+    dispatch([&] { moveFocus(c); });
+}
+
+void Runtime::userClick(Control& c) {
+    dispatch([&] {
+        if (takesFocusOnClick(c) && c.canFocus() && focus_ != &c) requestFocus(&c);
+        if (c.onClick && c.shown()) raise(c.onClick);
+    });
+}
+
+namespace {
+bool hit(const Control& c, int x, int y) {
+    return c.visible() && x >= c.left() && y >= c.top() && x < c.left() + c.width() && y < c.top() + c.height();
+}
+}  // namespace
+
+void Runtime::userClickAt(Control& container, int x, int y) {
+    Control* target = &container;
+    for (bool descended = true; descended;) {
+        descended = false;
+        // Windowed children lie over the container's own surface and its click areas.
+        for (Control* c : target->children())
+            if (c->windowed() && hit(*c, x, y)) {
+                x -= c->left();
+                y -= c->top();
+                target = c;
+                descended = true;
+                break;
+            }
+        if (descended) continue;
+        for (Control* c : target->children())
+            if (!c->windowed() && hit(*c, x, y)) {
+                target = c;
+                break;
+            }
+    }
+    userClick(*target);
+}
+
+void Runtime::userKeyDown(int keyCode, int shift) {
+    if (!form_ || form_->unloaded_) return;
+    dispatch([&] {
+        Form& f = *form_;
+        if (keyCode == vbKeyTab) {
+            auto& order = f.tabOrder;
+            if (order.empty()) return;
+            auto it = std::find(order.begin(), order.end(), focus_);
+            size_t start = it == order.end() ? order.size() - 1 : size_t(it - order.begin());
+            size_t n = order.size();
+            for (size_t step = 1; step <= n; ++step) {
+                size_t i = (shift & 1) ? (start + n - step % n) % n : (start + step) % n;
+                Control* c = order[i];
+                if (c->tabStop && c->canFocus()) {
+                    requestFocus(c);
+                    return;
+                }
+            }
+            return;
+        }
+        if (f.keyPreview && f.onFormKeyDown) {
+            raise([&] { f.onFormKeyDown(keyCode, shift); });
+            if (f.unloaded_) return;
+        }
+        if (keyCode == vbKeyReturn) {
+            // A focused button answers Enter itself; anywhere else the default button does.
+            Control* button = focus_ && focus_->kind() == ControlKind::CommandButton ? focus_ : f.defaultButton;
+            if (button && button->enabled && button->onClick) {
+                raise(button->onClick);
+                return;
+            }
+        }
+        Control* target = focus_;
+        if (target && target->onKeyDown) raise([&] { target->onKeyDown(keyCode, shift); });
+    });
+}
+
+void Runtime::userKeyUp(int keyCode, int shift) {
+    if (!form_ || form_->unloaded_) return;
+    dispatch([&] {
+        Form& f = *form_;
+        if (f.keyPreview && f.onFormKeyUp) {
+            raise([&] { f.onFormKeyUp(keyCode, shift); });
+            if (f.unloaded_) return;
+        }
+        Control* target = focus_;
+        if (target && target->onKeyUp) raise([&] { target->onKeyUp(keyCode, shift); });
+    });
+}
+
+void Runtime::userActivate(Form& form) {
+    if (form.unloaded_) return;
+    dispatch(form.onActivate);
+}
+
+void Runtime::doEvents() {
+    if (ended_) throw ProgramEnded{};
+    if (!form_ || form_->unloaded_) return;
+    backend_.doEvents();
+    if (ended_) throw ProgramEnded{};
+}
+
+void Runtime::unload(Form& form) {
+    if (form.unloaded_ || !form.loaded_) return;
+    dispatch(form.onUnload);
+    if (form.unloaded_) return;
+    if (focus_) focus_ = nullptr;
+    backend_.destroy(form);
+    for (auto& c : form.owned_) win32::destroyWindow(c->hwnd_);
+    win32::destroyWindow(form.hwnd_);
+    form.unloaded_ = true;
+}
+
+void Runtime::messageBox(const std::u16string& prompt, int style, const std::u16string& title) {
+    if (!form_ || form_->unloaded_) return;
+    backend_.messageBox(prompt, style, title);
+}
+
+void Runtime::beep() {
+    if (form_ && !form_->unloaded_) backend_.beep();
+}
+
+void Runtime::setMousePointer(MousePointer p) {
+    pointer_ = p;
+    if (form_ && !form_->unloaded_) backend_.setMousePointer(p);
+}
+
+void DoEvents() { Runtime::current().doEvents(); }
+void Unload(Form& form) { Runtime::current().unload(form); }
+void Beep() { Runtime::current().beep(); }
+void MsgBox(const std::u16string& prompt, int style, const std::u16string& title) {
+    Runtime::current().messageBox(prompt, style, title);
+}
+
+namespace Screen {
+float Width() { return float(Runtime::current().backend().screen().widthPixels * kTwipsPerPixel); }
+float Height() { return float(Runtime::current().backend().screen().heightPixels * kTwipsPerPixel); }
+forms::MousePointer MousePointer() { return Runtime::current().mousePointer(); }
+void SetMousePointer(forms::MousePointer p) { Runtime::current().setMousePointer(p); }
+}  // namespace Screen
+
+namespace App {
+namespace {
+int gModule;
+}
+win32::HINSTANCE hInstance() { return reinterpret_cast<win32::HINSTANCE>(&gModule); }
+std::u16string Title() { return Runtime::current().appTitle(); }
+}  // namespace App
+
+}  // namespace forms

@@ -1,0 +1,95 @@
+// The forms run time: one per program. Backends report input here; the run time
+// raises the events in the order the model fixes and reports untrapped errors.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/forms/backend.h"
+#include "platform/forms/error.h"
+#include "platform/forms/form.h"
+
+namespace forms {
+
+constexpr int vbKeyReturn = 13;
+constexpr int vbKeyEscape = 27;
+constexpr int vbKeyTab = 9;
+
+class Runtime {
+public:
+    explicit Runtime(Backend& backend, std::u16string appTitle = u"pelmora");
+    ~Runtime();
+    static Runtime& current();
+    static Runtime* currentOrNull();
+
+    Backend& backend() { return backend_; }
+    const std::u16string& appTitle() const { return appTitle_; }
+
+    // Load, show, the first activation, then the main loop until the form is
+    // unloaded and no handler runs. The exit status: 0, or 1 after an untrapped error.
+    int run(Form& form);
+    // Without the main loop (tests drive the events themselves): Load, show, Activate.
+    void start(Form& form);
+    Form* form() const { return form_; }
+
+    // Runs one event's handler: counts the nesting, reports an untrapped error.
+    void dispatch(const std::function<void()>& handler);
+    int handlerDepth() const { return depth_; }
+    bool ended() const { return ended_; }
+    int exitStatus() const { return exitStatus_; }
+
+    // Focus.
+    Control* focus() const { return focus_; }
+    void requestFocus(Control* c);  // null: the form itself
+
+    // Input reported by a backend. Each runs inside dispatch().
+    void userClick(Control& c);                       // a windowed control or click area
+    void userClickAt(Control& container, int x, int y);  // container-relative pixels
+    void userFocus(Control* c);                       // the native focus moved
+    void userKeyDown(int keyCode, int shift);
+    void userKeyUp(int keyCode, int shift);
+    void userActivate(Form& form);
+
+    // The services of the run time.
+    void doEvents();
+    void unload(Form& form);
+    void messageBox(const std::u16string& prompt, int style, const std::u16string& title);
+    void beep();
+    MousePointer mousePointer() const { return pointer_; }
+    void setMousePointer(MousePointer p);
+
+    // Called by the controls when a property changed.
+    void controlHidden(Control& c);
+
+private:
+    void raise(const std::function<void()>& handler);
+    void moveFocus(Control* c);
+    void reportAndEnd(const RuntimeError& e);
+    Backend& backend_;
+    std::u16string appTitle_;
+    Form* form_ = nullptr;
+    Control* focus_ = nullptr;
+    int depth_ = 0;
+    bool ended_ = false;
+    int exitStatus_ = 0;
+    MousePointer pointer_ = MousePointer::Default;
+};
+
+// The run time's global services, as handlers call them.
+void DoEvents();
+void Unload(Form& form);
+void Beep();
+void MsgBox(const std::u16string& prompt, int style, const std::u16string& title);
+
+namespace Screen {
+float Width();   // twips
+float Height();  // twips
+forms::MousePointer MousePointer();
+void SetMousePointer(forms::MousePointer p);
+}  // namespace Screen
+
+namespace App {
+win32::HINSTANCE hInstance();
+std::u16string Title();
+}  // namespace App
+
+}  // namespace forms
