@@ -37,15 +37,15 @@ private:
     double timeout_ = 60.0;
 };
 
-HRESULT createRequest(com::REFIID riid, void** ppv) {
+}  // namespace
+
+HRESULT createRequestObject(com::REFIID riid, void** ppv) {
     auto* r = new URLRequest;
     HRESULT hr = r->QueryInterface(riid, ppv);
     r->Release();
     return hr;
 }
 
-}  // namespace
-
-void registerRequestClass() { com::registerClass(CLSID_WebMutableURLRequest, createRequest); }
+void registerRequestClass() { com::registerClass(CLSID_WebMutableURLRequest, createRequestObject); }
 
 }  // namespace webkit

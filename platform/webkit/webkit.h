@@ -84,5 +84,6 @@ private:
 
 // The URL request class, the same for every engine; registered by registerRequestClass.
 void registerRequestClass();
+HRESULT createRequestObject(com::REFIID riid, void** ppv);
 
 }  // namespace webkit

@@ -1,0 +1,132 @@
+#include "platform/sim/sim_backend.h"
+
+#include <cmath>
+
+#include "platform/win32/window.h"
+
+namespace sim {
+
+SimBackend::SimBackend() = default;
+SimBackend::~SimBackend() = default;
+
+void SimBackend::atPump(int n, Action action) { scripted_.push_back({pumps + n, nullptr, std::move(action)}); }
+
+void SimBackend::when(std::function<bool()> cond, Action action) {
+    scripted_.push_back({0, std::move(cond), std::move(action)});
+}
+
+void SimBackend::runDue() {
+    // Take due entries out first: an action may script more, or pump again.
+    for (size_t i = 0; i < scripted_.size();) {
+        Scripted& s = scripted_[i];
+        bool due = s.pump ? pumps >= s.pump : s.cond();
+        if (!due) {
+            ++i;
+            continue;
+        }
+        Action a = std::move(s.action);
+        scripted_.erase(scripted_.begin() + long(i));
+        a();
+        i = 0;
+    }
+}
+
+void SimBackend::doEvents() {
+    ++pumps;
+    runDue();
+}
+
+void SimBackend::runUntil(const std::function<bool()>& done) {
+    // With nothing left to deliver the program would wait for the user: return.
+    while (!done() && !scripted_.empty()) doEvents();
+}
+
+void SimBackend::click(forms::Control& c) { forms::Runtime::current().userClick(c); }
+
+void SimBackend::clickAt(forms::Control& container, int x, int y) {
+    forms::Runtime::current().userClickAt(container, x, y);
+}
+
+void SimBackend::keyDown(int keyCode, int shift) { forms::Runtime::current().userKeyDown(keyCode, shift); }
+void SimBackend::keyUp(int keyCode, int shift) { forms::Runtime::current().userKeyUp(keyCode, shift); }
+
+void SimBackend::key(int keyCode, int shift) {
+    keyDown(keyCode, shift);
+    keyUp(keyCode, shift);
+}
+
+void SimBackend::type(forms::TextBox& box, std::u16string_view text) {
+    for (char16_t ch : text) {
+        int code = (ch >= u'a' && ch <= u'z') ? ch - 32 : ch;
+        keyDown(code);
+        // Typing replaces the selection, as a text box does.
+        std::u16string t = box.text();
+        size_t start = size_t(box.selStart());
+        t.replace(start, size_t(box.selLength()), 1, ch);
+        box.userEdited(t, int(start) + 1, 0);
+        keyUp(code);
+    }
+}
+
+win32::LRESULT SimBackend::pointerAt(int screenX, int screenY) {
+    if (!form_) return 0;
+    return win32::SendMessageA(form_->hWnd(), win32::WM_NCHITTEST, 0, win32::MAKELPARAM(screenX, screenY));
+}
+
+void SimBackend::create(forms::Control& c) {
+    if (c.kind() == forms::ControlKind::Form) form_ = &static_cast<forms::Form&>(c);
+}
+
+void SimBackend::destroy(forms::Form&) {
+    formDestroyed = true;
+    region = nullptr;
+}
+
+void SimBackend::showForm(forms::Form&) { formShown = true; }
+
+void SimBackend::geometryChanged(forms::Control& c) {
+    if (onGeometry) onGeometry(c);
+}
+
+void SimBackend::visibilityChanged(forms::Control&) {}
+void SimBackend::zOrderChanged(forms::Control&) {}
+void SimBackend::textChanged(forms::TextBox&) {}
+void SimBackend::captionChanged(forms::Control&) {}
+void SimBackend::pictureChanged(forms::PictureBox&) {}
+
+void SimBackend::focusChanged(forms::Form&, forms::Control* c) { programFocus.push_back(c); }
+
+void SimBackend::messageBox(const std::u16string& prompt, int style, const std::u16string& title) {
+    MessageBoxRecord r{prompt, style, title, pointer};
+    messageBoxes.push_back(r);
+    if (onMessageBox) onMessageBox(r);
+}
+
+void SimBackend::beep() { ++beeps; }
+
+forms::ScreenInfo SimBackend::screen() { return screenInfo; }
+
+void SimBackend::setMousePointer(forms::MousePointer p) {
+    pointer = p;
+    pointerChanges.push_back(p);
+}
+
+win32::RECT SimBackend::screenRect(forms::Control& c) {
+    forms::Form& f = c.form();
+    int x = int(std::lround(f.leftTwips() / forms::kTwipsPerPixel));
+    int y = int(std::lround(f.topTwips() / forms::kTwipsPerPixel));
+    if (&c == &f) return {x, y, x + f.pixelWidth(), y + f.pixelHeight()};
+    for (forms::Control* p = &c; p != &f; p = p->container()) {
+        x += p->left();
+        y += p->top();
+    }
+    return {x, y, x + c.width(), y + c.height()};
+}
+
+void SimBackend::regionChanged(forms::Form&, win32::HRGN r, bool) { region = r; }
+
+void SimBackend::iconChanged(forms::Form&, win32::WPARAM which, win32::HICON icon) {
+    iconsSet.emplace_back(which, icon);
+}
+
+}  // namespace sim
