@@ -117,7 +117,7 @@ def draw_address_band(img):
     lens.circle(mx, my, 4.8).circle(mx, my, 3.3, on=False)
     lens.line([(mx + 3.4, my + 3.4), (mx + 7.0, my + 7.0)], 1.8)
     paint(img, lens, GREY_SOFT)
-    text(img, (270, 192), "Search", font(12), GREY_SOFT, anchor="ls")
+    text(img, (270, 192), "Google", font(12), GREY_SOFT, anchor="ls")
 
 
 def draw_toolbar(img):

@@ -130,10 +130,40 @@ HRESULT createView(com::REFIID riid, void** ppv) {
     return hr;
 }
 
+// Wraps the common request class so that its calls can be recorded and failed.
+class SimRequest final : public ComObject<webkit::IWebMutableURLRequest> {
+public:
+    explicit SimRequest(webkit::IWebMutableURLRequest* inner) : ComObject(webkit::IID_IWebMutableURLRequest), inner_(inner) {}
+    ~SimRequest() override { inner_->Release(); }
+    HRESULT STDMETHODCALLTYPE initWithURL(BSTR url, webkit::WebURLRequestCachePolicy policy, double timeout) override {
+        EngineCall c = rec("initWithURL", this);
+        c.text = com::fromBSTR(url);
+        c.textNull = url == nullptr;
+        c.cachePolicy = policy;
+        c.timeout = timeout;
+        E().calls.push_back(c);
+        if (HRESULT hr = E().enter("initWithURL"); hr < 0) return hr;
+        return inner_->initWithURL(url, policy, timeout);
+    }
+    HRESULT STDMETHODCALLTYPE URL(BSTR* result) override { return inner_->URL(result); }
+    HRESULT STDMETHODCALLTYPE cachePolicy(webkit::WebURLRequestCachePolicy* result) override {
+        return inner_->cachePolicy(result);
+    }
+    HRESULT STDMETHODCALLTYPE timeoutInterval(double* result) override { return inner_->timeoutInterval(result); }
+
+private:
+    webkit::IWebMutableURLRequest* inner_;
+};
+
 HRESULT createRequest(com::REFIID riid, void** ppv) {
     E().calls.push_back(rec("createRequest"));
     if (HRESULT hr = E().enter("createRequest"); hr < 0) return hr;
-    return webkit::createRequestObject(riid, ppv);
+    void* inner = nullptr;
+    if (HRESULT hr = webkit::createRequestObject(webkit::IID_IWebMutableURLRequest, &inner); hr < 0) return hr;
+    auto* r = new SimRequest(static_cast<webkit::IWebMutableURLRequest*>(inner));
+    HRESULT hr = r->QueryInterface(riid, ppv);
+    r->Release();
+    return hr;
 }
 
 }  // namespace

@@ -1,0 +1,200 @@
+// The run time's focus and event order, on a small form of its own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/forms/runtime.h"
+#include "platform/sim/sim_backend.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+struct TinyForm : forms::Form {
+    TinyForm() : forms::Form(u"Tiny") {
+        A.move(10, 10, 100, 20);
+        B.move(10, 40, 100, 20);
+        C.move(10, 70, 60, 20);
+        P.move(0, 100, 200, 100);
+        I.move(5, 5, 20, 20);
+        L.move(30, 5, 50, 20);
+        defaultButton = &C;
+        keyPreview = true;
+        setWidthTwips(3000);
+        setHeightTwips(3000);
+        tabOrder = {&A, &P, &B, &C};
+        for (forms::Control* c : {static_cast<forms::Control*>(&A), static_cast<forms::Control*>(&B),
+                                  static_cast<forms::Control*>(&C), static_cast<forms::Control*>(&P),
+                                  static_cast<forms::Control*>(&I), static_cast<forms::Control*>(&L)}) {
+            std::string n(c->name().begin(), c->name().end());
+            c->onGotFocus = [this, n] { log.push_back(n + ".GotFocus"); };
+            c->onLostFocus = [this, n] { log.push_back(n + ".LostFocus"); };
+            c->onClick = [this, n] { log.push_back(n + ".Click"); };
+            c->onKeyDown = [this, n](int k, int) { log.push_back(n + ".KeyDown " + std::to_string(k)); };
+            c->onKeyUp = [this, n](int k, int) { log.push_back(n + ".KeyUp " + std::to_string(k)); };
+        }
+        onFormKeyDown = [this](int k, int) { log.push_back("Form.KeyDown " + std::to_string(k)); };
+        onFormKeyUp = [this](int k, int) { log.push_back("Form.KeyUp " + std::to_string(k)); };
+    }
+    forms::TextBox& A = add<forms::TextBox>(*this, u"A");
+    forms::TextBox& B = add<forms::TextBox>(*this, u"B");
+    forms::CommandButton& C = add<forms::CommandButton>(*this, u"C");
+    forms::PictureBox& P = add<forms::PictureBox>(*this, u"P");
+    forms::Image& I = add<forms::Image>(P, u"I");
+    forms::Label& L = add<forms::Label>(P, u"L");
+    Log log;
+};
+
+class Events : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt.start(form);
+        form.log.clear();
+    }
+    sim::SimBackend backend;
+    forms::Runtime rt{backend};
+    TinyForm form;
+};
+
+TEST_F(Events, StartFocusesTheFirstControlInTabOrder) {
+    TinyForm other;
+    sim::SimBackend b2;
+    forms::Runtime rt2(b2);
+    rt2.start(other);
+    EXPECT_EQ(other.log, Log{"A.GotFocus"});
+    EXPECT_EQ(rt2.focus(), &other.A);
+}
+
+TEST_F(Events, FocusRequests) {
+    struct Case {
+        const char* what;
+        std::function<void(TinyForm&)> act;
+        Log expected;
+    };
+    std::vector<Case> cases = {
+        {"the holder again", [](TinyForm& f) { f.A.setFocus(); }, {}},
+        {"to another control", [](TinyForm& f) { f.B.setFocus(); }, {"A.LostFocus", "B.GotFocus"}},
+        {"to the form itself", [](TinyForm& f) { f.setFocus(); }, {"A.LostFocus"}},
+        {"hiding the holder", [](TinyForm& f) { f.A.setVisible(false); }, {"A.LostFocus"}},
+        {"hiding another control", [](TinyForm& f) { f.B.setVisible(false); }, {}},
+    };
+    for (auto& c : cases) {
+        TinyForm f;
+        sim::SimBackend b;
+        forms::Runtime r(b);
+        r.start(f);
+        f.log.clear();
+        r.dispatch([&] { c.act(f); });
+        EXPECT_EQ(f.log, c.expected) << c.what;
+    }
+}
+
+TEST_F(Events, ALostFocusThatMovesTheFocusElsewhereWins) {
+    form.A.onLostFocus = [this] {
+        form.log.push_back("A.LostFocus");
+        form.C.setFocus();
+    };
+    rt.dispatch([&] { form.B.setFocus(); });
+    // B was recorded as the holder, lost it to C inside A's LostFocus, and never got it.
+    EXPECT_EQ(form.log, (Log{"A.LostFocus", "B.LostFocus", "C.GotFocus"}));
+    EXPECT_EQ(rt.focus(), &form.C);
+}
+
+TEST_F(Events, Clicks) {
+    struct Case {
+        const char* what;
+        std::function<void(TinyForm&, sim::SimBackend&)> act;
+        Log expected;
+    };
+    std::vector<Case> cases = {
+        {"text box", [](TinyForm& f, sim::SimBackend& b) { b.click(f.B); }, {"A.LostFocus", "B.GotFocus", "B.Click"}},
+        {"button", [](TinyForm& f, sim::SimBackend& b) { b.click(f.C); }, {"A.LostFocus", "C.GotFocus", "C.Click"}},
+        {"picture box", [](TinyForm& f, sim::SimBackend& b) { b.click(f.P); }, {"P.Click"}},
+        {"click area at a point", [](TinyForm& f, sim::SimBackend& b) { b.clickAt(f, 10, 110); }, {"I.Click"}},
+        {"label at a point", [](TinyForm& f, sim::SimBackend& b) { b.clickAt(f, 40, 110); }, {"L.Click"}},
+        {"picture box surface", [](TinyForm& f, sim::SimBackend& b) { b.clickAt(f, 150, 150); }, {"P.Click"}},
+        {"windowed control at a point", [](TinyForm& f, sim::SimBackend& b) { b.clickAt(f, 20, 45); },
+         {"A.LostFocus", "B.GotFocus", "B.Click"}},
+    };
+    for (auto& c : cases) {
+        TinyForm f;
+        sim::SimBackend b;
+        forms::Runtime r(b);
+        r.start(f);
+        f.log.clear();
+        c.act(f, b);
+        EXPECT_EQ(f.log, c.expected) << c.what;
+    }
+}
+
+TEST_F(Events, EnterClicksTheDefaultButtonAndTheFocusStays) {
+    backend.key(forms::vbKeyReturn);
+    EXPECT_EQ(form.log, (Log{"Form.KeyDown 13", "C.Click", "Form.KeyUp 13", "A.KeyUp 13"}));
+    EXPECT_EQ(rt.focus(), &form.A);
+}
+
+TEST_F(Events, KeyPreviewRunsTheFormFirst) {
+    backend.key('X');
+    EXPECT_EQ(form.log, (Log{"Form.KeyDown 88", "A.KeyDown 88", "Form.KeyUp 88", "A.KeyUp 88"}));
+}
+
+TEST_F(Events, TabFollowsTheTabOrderAndSkipsHiddenControls) {
+    form.B.setVisible(false);
+    form.log.clear();
+    backend.keyDown(forms::vbKeyTab);
+    EXPECT_EQ(rt.focus(), &form.P);
+    backend.keyDown(forms::vbKeyTab);
+    EXPECT_EQ(rt.focus(), &form.C);
+    backend.keyDown(forms::vbKeyTab);
+    EXPECT_EQ(rt.focus(), &form.A);
+    backend.keyDown(forms::vbKeyTab, 1);
+    EXPECT_EQ(rt.focus(), &form.C);
+}
+
+TEST_F(Events, AnUntrappedErrorIsReportedAndEndsTheProgram) {
+    form.C.onClick = [] { forms::raiseError(5, u"Invalid procedure call or argument"); };
+    int afterPump = 0;
+    form.P.onClick = [&] {
+        backend.atPump(1, [&] { backend.click(form.C); });
+        forms::DoEvents();
+        ++afterPump;  // never reached: the program ended inside DoEvents
+    };
+    backend.click(form.P);
+    ASSERT_EQ(backend.messageBoxes.size(), 1u);
+    EXPECT_EQ(backend.messageBoxes[0].prompt, u"Run-time error 5: Invalid procedure call or argument");
+    EXPECT_EQ(backend.messageBoxes[0].title, u"pelmora");
+    EXPECT_EQ(afterPump, 0);
+    EXPECT_TRUE(rt.ended());
+    EXPECT_EQ(rt.exitStatus(), 1);
+    EXPECT_TRUE(backend.formDestroyed);
+}
+
+TEST_F(Events, AfterUnloadControlsStillWorkAndShowNothing) {
+    int unloads = 0;
+    form.onUnload = [&] { ++unloads; };
+    rt.unload(form);
+    rt.unload(form);
+    EXPECT_EQ(unloads, 1);
+    int changes = 0;
+    backend.onGeometry = [&](forms::Control&) { ++changes; };
+    form.P.setTop(5);
+    form.A.setText(u"still works");
+    form.B.setFocus();
+    forms::MsgBox(u"hidden", forms::vbInformation, u"t");
+    int pumps = backend.pumps;
+    forms::DoEvents();
+    EXPECT_EQ(form.P.top(), 5);
+    EXPECT_EQ(form.A.text(), u"still works");
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(backend.messageBoxes.empty());
+    EXPECT_EQ(backend.pumps, pumps);
+    EXPECT_FALSE(win32::isWindow(form.hWnd()));
+}
+
+TEST_F(Events, NegativeSizesAreRefused) {
+    EXPECT_THROW(form.P.setHeight(-1), forms::RuntimeError);
+    EXPECT_EQ(form.P.height(), 100);
+}
+
+}  // namespace
