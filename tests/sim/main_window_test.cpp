@@ -99,6 +99,14 @@ TEST(SetUp, AFrameTheEngineRefusesEndsTheProgram) {
     EXPECT_TRUE(app.engine.loadedURLs().empty());
 }
 
+TEST(SetUp, AStatusOfTheRunTimesOwnCarriesItsErrorNumber) {
+    App app;
+    app.engine.fail("initWithFrame", com::HRESULT(0x800A0001u));
+    app.start();
+    ASSERT_EQ(app.prompts().size(), 1u);
+    EXPECT_EQ(app.prompts()[0], u"Run-time error 1: Application-defined or object-defined error");
+}
+
 TEST(Load, AViewThatCannotBeMadeEndsTheProgram) {
     App app;
     app.engine.fail("createView");
