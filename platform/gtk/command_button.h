@@ -1,0 +1,11 @@
+// The command button: a GtkButton in a native window.
+#pragma once
+#include "platform/forms/controls.h"
+#include "platform/gtk/native.h"
+
+namespace gtkbackend {
+
+Native* createCommandButton(forms::CommandButton& b);
+void applyButtonCaption(forms::CommandButton& b);
+
+}  // namespace gtkbackend

@@ -1,0 +1,66 @@
+#include "platform/gtk/event_pump.h"
+
+#include <deque>
+
+namespace gtkbackend {
+namespace {
+
+// Bounds one DoEvents against a source that is always ready.
+constexpr int kMaxDispatchesPerPump = 1000;
+
+std::deque<std::function<void()>>& queue() {
+    static std::deque<std::function<void()>> q;
+    return q;
+}
+guint gIdle = 0;
+
+gboolean runPosted(gpointer) {
+    gIdle = 0;
+    flushPosted();
+    return G_SOURCE_REMOVE;
+}
+
+gboolean wakeUp(gpointer fired) {
+    *static_cast<bool*>(fired) = true;
+    return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+void post(std::function<void()> report) {
+    queue().push_back(std::move(report));
+    if (!gIdle) gIdle = g_idle_add_full(G_PRIORITY_HIGH, runPosted, nullptr, nullptr);
+}
+
+void flushPosted() {
+    // A report may run a nested loop that posts and flushes again: take one at a time.
+    while (!queue().empty()) {
+        auto report = std::move(queue().front());
+        queue().pop_front();
+        report();
+    }
+}
+
+void pumpEvents(GtkWidget* window) {
+    bool any = false;
+    for (int i = 0; i < kMaxDispatchesPerPump && g_main_context_iteration(nullptr, FALSE); ++i) any = true;
+    if (window && gtk_widget_get_realized(window)) {
+        // Each slide step must reach the screen, not wait for the frame clock.
+        gtk_container_check_resize(GTK_CONTAINER(window));
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        gdk_window_process_updates(gtk_widget_get_window(window), TRUE);
+        G_GNUC_END_IGNORE_DEPRECATIONS
+    }
+    if (any) return;
+    // Nothing was pending: sleep until the next event, a millisecond at most.
+    bool fired = false;
+    guint timer = g_timeout_add_full(G_PRIORITY_HIGH, 1, wakeUp, &fired, nullptr);
+    g_main_context_iteration(nullptr, TRUE);
+    if (!fired) g_source_remove(timer);
+}
+
+void runMainLoopUntil(const std::function<bool()>& done) {
+    while (!done()) g_main_context_iteration(nullptr, TRUE);
+}
+
+}  // namespace gtkbackend

@@ -1,0 +1,21 @@
+// DoEvents and the main loop over GLib's default main context, and the queue
+// through which signal handlers hand input to the run time once GTK's own
+// handling of the event is over.
+#pragma once
+#include <gtk/gtk.h>
+
+#include <functional>
+
+namespace gtkbackend {
+
+// Dispatches every pending event, paints what changed in `window` (may be null),
+// and when nothing was pending waits about a millisecond for the next event.
+void pumpEvents(GtkWidget* window);
+void runMainLoopUntil(const std::function<bool()>& done);
+
+// Runs report at the highest priority, before the next event, in order.
+void post(std::function<void()> report);
+// Runs the reports posted so far, now.
+void flushPosted();
+
+}  // namespace gtkbackend

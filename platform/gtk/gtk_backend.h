@@ -1,0 +1,43 @@
+// The forms backend over GTK 3 on GDK's X11 backend. Make one after gtk_init.
+#pragma once
+#include <memory>
+
+#include "platform/forms/backend.h"
+#include "platform/gtk/busy_pointer.h"
+
+namespace gtkbackend {
+
+class FormWindow;
+
+class GtkBackend final : public forms::Backend {
+public:
+    GtkBackend();
+    ~GtkBackend() override;
+
+    void create(forms::Control& c) override;
+    void destroy(forms::Form& form) override;
+    void showForm(forms::Form& form) override;
+    void geometryChanged(forms::Control& c) override;
+    void visibilityChanged(forms::Control& c) override;
+    void zOrderChanged(forms::Control& c) override;
+    void textChanged(forms::TextBox& t) override;
+    void captionChanged(forms::Control& c) override;
+    void pictureChanged(forms::PictureBox& p) override;
+    void focusChanged(forms::Form& form, forms::Control* c) override;
+    void doEvents() override;
+    void runUntil(const std::function<bool()>& done) override;
+    void messageBox(const std::u16string& prompt, int style, const std::u16string& title) override;
+    void beep() override;
+    forms::ScreenInfo screen() override;
+    void setMousePointer(forms::MousePointer pointer) override;
+    win32::RECT screenRect(forms::Control& c) override;
+    void regionChanged(forms::Form& form, win32::HRGN region, bool redraw) override;
+    void iconChanged(forms::Form& form, win32::WPARAM which, win32::HICON icon) override;
+
+private:
+    GtkWidget* window() const;
+    std::unique_ptr<FormWindow> form_;
+    BusyPointer busy_;
+};
+
+}  // namespace gtkbackend

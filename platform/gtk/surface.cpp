@@ -1,0 +1,131 @@
+#include "platform/gtk/surface.h"
+
+#include <cstdio>
+#include <map>
+
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+#include "platform/forms/strings.h"
+#include "platform/gtk/native.h"
+
+namespace gtkbackend {
+namespace {
+
+constexpr win32::COLORREF kButtonFace = win32::RGB(240, 240, 240);
+
+win32::COLORREF resolve(win32::COLORREF c) {
+    if (!(c & 0x80000000u)) return c & 0x00FFFFFFu;
+    switch (c & 0xFFu) {
+    case 5: return win32::RGB(255, 255, 255);  // window
+    case 8: return win32::RGB(0, 0, 0);        // window text
+    case 0x12: return win32::RGB(0, 0, 0);     // button text
+    default: return kButtonFace;
+    }
+}
+
+GdkPixbuf* pictureFor(const std::string& resource) {
+    // Decoded once and kept: the pictures stay for the whole run.
+    static std::map<std::string, GdkPixbuf*> cache;
+    auto it = cache.find(resource);
+    if (it != cache.end()) return it->second;
+    GdkPixbuf* p = gdk_pixbuf_new_from_resource(resource.c_str(), nullptr);
+    cache[resource] = p;
+    return p;
+}
+
+void paintPicture(cairo_t* cr, const forms::Picture* picture) {
+    if (!picture) return;
+    GdkPixbuf* pixbuf = pictureFor(picture->resource);
+    if (!pixbuf) return;
+    gdk_cairo_set_source_pixbuf(cr, pixbuf, 0, 0);
+    cairo_rectangle(cr, 0, 0, gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf));
+    cairo_fill(cr);
+}
+
+void paintLabel(cairo_t* cr, const forms::Label& l) {
+    cairo_save(cr);
+    cairo_rectangle(cr, l.left(), l.top(), l.width(), l.height());
+    cairo_clip(cr);
+    if (l.opaque) {
+        setSourceColour(cr, l.backColor);
+        cairo_paint(cr);
+    }
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, forms::toUtf8(l.font.name).c_str());
+    pango_font_description_set_size(font, int(l.font.size * PANGO_SCALE));
+    pango_font_description_set_weight(font, l.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_width(layout, l.width() * PANGO_SCALE);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+    std::string text = forms::toUtf8(l.caption());
+    pango_layout_set_text(layout, text.c_str(), int(text.size()));
+    setSourceColour(cr, l.foreColor);
+    cairo_move_to(cr, l.left(), l.top());
+    pango_cairo_show_layout(cr, layout);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    cairo_restore(cr);
+}
+
+gboolean drawSurface(GtkWidget* w, cairo_t* cr, gpointer data) {
+    if (!gtk_cairo_should_draw_window(cr, gtk_layout_get_bin_window(GTK_LAYOUT(w)))) return FALSE;
+    auto* container = static_cast<forms::Control*>(data);
+    if (container->kind() == forms::ControlKind::Form) {
+        auto& f = static_cast<forms::Form&>(*container);
+        setSourceColour(cr, kButtonFace);
+        cairo_paint(cr);
+        paintPicture(cr, f.picture.get());
+    } else if (container->kind() == forms::ControlKind::PictureBox) {
+        auto& p = static_cast<forms::PictureBox&>(*container);
+        setSourceColour(cr, p.backColor);
+        cairo_paint(cr);
+        paintPicture(cr, p.picture().get());
+    }
+    // Drawn controls, back to front, under every native window.
+    const auto& kids = container->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if ((*it)->kind() == forms::ControlKind::Label && (*it)->visible())
+            paintLabel(cr, static_cast<const forms::Label&>(**it));
+    // The layout would paint its children in the order they were added; paint
+    // them in the stacking order instead, and what is no control (the web
+    // view) on top.
+    GList* widgets = gtk_container_get_children(GTK_CONTAINER(w));
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        Native* n = nativeOf(**it);
+        if (!n || !n->outer) continue;
+        gtk_container_propagate_draw(GTK_CONTAINER(w), n->outer, cr);
+        widgets = g_list_remove(widgets, n->outer);
+    }
+    for (GList* l = widgets; l; l = l->next) gtk_container_propagate_draw(GTK_CONTAINER(w), GTK_WIDGET(l->data), cr);
+    g_list_free(widgets);
+    return TRUE;
+}
+
+}  // namespace
+
+GtkWidget* newSurface(forms::Control& container) {
+    GtkWidget* layout = gtk_layout_new(nullptr, nullptr);
+    gtk_widget_add_events(layout, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
+    g_signal_connect(layout, "draw", G_CALLBACK(drawSurface), &container);
+    return layout;
+}
+
+void setSurfaceSize(GtkWidget* surface, int width, int height) {
+    gtk_layout_set_size(GTK_LAYOUT(surface), guint(MAX(width, 1)), guint(MAX(height, 1)));
+}
+
+void setSourceColour(cairo_t* cr, win32::COLORREF colour) {
+    win32::COLORREF c = resolve(colour);
+    cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, ((c >> 16) & 0xFF) / 255.0);
+}
+
+std::string cssColour(win32::COLORREF colour) {
+    win32::COLORREF c = resolve(colour);
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", unsigned(c & 0xFF), unsigned((c >> 8) & 0xFF),
+                  unsigned((c >> 16) & 0xFF));
+    return buf;
+}
+
+}  // namespace gtkbackend

@@ -1,0 +1,13 @@
+// A text box: a frameless single-line GtkEntry in a native window, with the
+// box's font and colours. What the user types or selects is handed to the
+// TextBox; what the program sets is shown without coming back.
+#pragma once
+#include "platform/forms/controls.h"
+#include "platform/gtk/native.h"
+
+namespace gtkbackend {
+
+Native* createTextBox(forms::TextBox& t);
+void applyText(forms::TextBox& t);
+
+}  // namespace gtkbackend

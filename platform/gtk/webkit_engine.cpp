@@ -1,0 +1,35 @@
+#include "platform/gtk/webkit_engine.h"
+
+#include <webkit2/webkit2.h>
+
+#include "platform/gtk/test_hooks.h"
+#include "platform/gtk/webkit_view.h"
+#include "platform/win32/library.h"
+
+namespace gtkbackend {
+namespace {
+
+com::HRESULT createView(com::REFIID riid, void** ppv) {
+    if (!ppv) return com::E_POINTER;
+    *ppv = nullptr;
+    if (testhooks::failing("createView")) return com::E_FAIL;
+    auto* v = new WebView;
+    com::HRESULT hr = v->QueryInterface(riid, ppv);
+    v->Release();
+    return hr;
+}
+
+}  // namespace
+
+void installEngine() {
+    WebKitWebContext* context = webkit_web_context_get_default();
+    webkit_web_context_set_sandbox_enabled(context, TRUE);
+    // Every load the program makes asks to ignore cached data: with this model
+    // the engine keeps no memory cache that would answer instead of the network.
+    webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    com::registerClass(webkit::CLSID_WebView, createView);
+    webkit::registerRequestClass();
+    win32::mapLibraryName("WebKit", "libwebkit2gtk-4.1.so.0");
+}
+
+}  // namespace gtkbackend

@@ -1,0 +1,192 @@
+#include "platform/gtk/webkit_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/forms/strings.h"
+#include "platform/gtk/native.h"
+#include "platform/gtk/test_hooks.h"
+#include "platform/gtk/webkit_frame.h"
+#include "platform/win32/window.h"
+
+namespace gtkbackend {
+namespace {
+
+using com::E_FAIL;
+using com::E_INVALIDARG;
+using com::E_POINTER;
+using com::S_OK;
+
+GtkWidget* hostSurface(win32::HWND host) {
+    if (!win32::isWindow(host)) return nullptr;
+    Native* n = nativeForWindow(host);
+    return n ? n->surface : nullptr;
+}
+
+}  // namespace
+
+WebView::WebView() : ComObject(webkit::IID_IWebView) {}
+
+WebView::~WebView() {
+    stopTimer();
+    if (view_) {
+        g_signal_handlers_disconnect_by_data(view_, this);
+        g_object_unref(view_);
+    }
+}
+
+bool WebView::alive() const { return view_ && win32::isWindow(host_); }
+
+webkit::HRESULT STDMETHODCALLTYPE WebView::setHostWindow(webkit::HWND window) {
+    if (testhooks::failing("setHostWindow")) return E_FAIL;
+    GtkWidget* surface = hostSurface(window);
+    if (!surface) return E_INVALIDARG;
+    host_ = window;
+    if (view_) {
+        // Moves to the new host at the same place.
+        int x = 0, y = 0;
+        if (GtkWidget* old = gtk_widget_get_parent(GTK_WIDGET(view_))) {
+            gtk_container_child_get(GTK_CONTAINER(old), GTK_WIDGET(view_), "x", &x, "y", &y, nullptr);
+            gtk_container_remove(GTK_CONTAINER(old), GTK_WIDGET(view_));
+        }
+        gtk_layout_put(GTK_LAYOUT(surface), GTK_WIDGET(view_), x, y);
+    }
+    return S_OK;
+}
+
+webkit::HRESULT STDMETHODCALLTYPE WebView::initWithFrame(webkit::RECT frame, webkit::BSTR, webkit::BSTR) {
+    if (testhooks::failing("initWithFrame")) return E_FAIL;
+    GtkWidget* surface = hostSurface(host_);
+    if (!surface) return E_FAIL;
+    if (frame.right < frame.left || frame.bottom < frame.top) return E_INVALIDARG;
+    if (!view_) {
+        view_ = WEBKIT_WEB_VIEW(webkit_web_view_new());
+        g_object_ref_sink(view_);
+        WebKitSettings* settings = webkit_web_view_get_settings(view_);
+        // With the default renderer a vertically clipped view leaves its top rows
+        // unpainted; this is also the fastest and smallest configuration.
+        webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+        if (hasUserAgent_) webkit_settings_set_user_agent(settings, userAgent_.c_str());
+        g_signal_connect(view_, "destroy", G_CALLBACK(onViewDestroyed), this);
+        g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
+        gtk_layout_put(GTK_LAYOUT(surface), GTK_WIDGET(view_), frame.left, frame.top);
+    } else {
+        gtk_layout_move(GTK_LAYOUT(surface), GTK_WIDGET(view_), frame.left, frame.top);
+    }
+    gtk_widget_set_size_request(GTK_WIDGET(view_), frame.right - frame.left, frame.bottom - frame.top);
+    gtk_widget_show(GTK_WIDGET(view_));
+    return S_OK;
+}
+
+webkit::HRESULT STDMETHODCALLTYPE WebView::setCustomUserAgent(webkit::BSTR userAgent) {
+    if (testhooks::failing("setCustomUserAgent")) return E_FAIL;
+    userAgent_ = forms::toUtf8(com::fromBSTR(userAgent));
+    hasUserAgent_ = true;
+    if (view_) webkit_settings_set_user_agent(webkit_web_view_get_settings(view_), userAgent_.c_str());
+    return S_OK;
+}
+
+webkit::HRESULT STDMETHODCALLTYPE WebView::mainFrame(webkit::IWebFrame** frame) {
+    if (!frame) return E_POINTER;
+    *frame = nullptr;
+    if (testhooks::failing("mainFrame")) return E_FAIL;
+    *frame = new WebFrame(this);
+    return S_OK;
+}
+
+webkit::HRESULT STDMETHODCALLTYPE WebView::isLoading(webkit::BOOL* loading) {
+    if (!loading) return E_POINTER;
+    *loading = 0;
+    if (testhooks::failing("isLoading")) return E_FAIL;
+    // Once the host window is gone the view has stopped for good.
+    *loading = alive() && webkit_web_view_is_loading(view_) ? 1 : 0;
+    return S_OK;
+}
+
+webkit::HRESULT STDMETHODCALLTYPE WebView::goBack(webkit::BOOL* succeeded) {
+    if (!succeeded) return E_POINTER;
+    *succeeded = 0;
+    if (testhooks::failing("goBack")) return E_FAIL;
+    if (alive() && webkit_web_view_can_go_back(view_)) {
+        webkit_web_view_go_back(view_);
+        *succeeded = 1;
+    }
+    return S_OK;
+}
+
+webkit::HRESULT STDMETHODCALLTYPE WebView::goForward(webkit::BOOL* succeeded) {
+    if (!succeeded) return E_POINTER;
+    *succeeded = 0;
+    if (testhooks::failing("goForward")) return E_FAIL;
+    if (alive() && webkit_web_view_can_go_forward(view_)) {
+        webkit_web_view_go_forward(view_);
+        *succeeded = 1;
+    }
+    return S_OK;
+}
+
+webkit::HRESULT WebView::load(webkit::IWebMutableURLRequest* request) {
+    if (!alive()) return E_FAIL;
+    com::BSTR url = nullptr;
+    webkit::WebURLRequestCachePolicy policy = webkit::WebURLRequestUseProtocolCachePolicy;
+    double timeout = 0;
+    if (com::HRESULT hr = request->URL(&url); hr < 0) return hr;
+    std::string address = forms::toUtf8(com::fromBSTR(url));
+    bool isNull = url == nullptr;
+    com::SysFreeString(url);
+    if (isNull) return E_INVALIDARG;
+    if (com::HRESULT hr = request->cachePolicy(&policy); hr < 0) return hr;
+    if (com::HRESULT hr = request->timeoutInterval(&timeout); hr < 0) return hr;
+
+    WebKitURIRequest* req = webkit_uri_request_new(address.c_str());
+    if (policy == webkit::WebURLRequestReloadIgnoringCacheData) {
+        // The context keeps no memory cache (see installEngine); these keep the
+        // HTTP caches on the way from answering for the server.
+        if (SoupMessageHeaders* h = webkit_uri_request_get_http_headers(req)) {
+            soup_message_headers_replace(h, "Cache-Control", "no-cache");
+            soup_message_headers_replace(h, "Pragma", "no-cache");
+        }
+    }
+    testhooks::log("load " + address);
+    stopTimer();
+    webkit_web_view_load_request(view_, req);
+    g_object_unref(req);
+    if (timeout > 0 && std::isfinite(timeout)) {
+        double ms = std::min(timeout * 1000.0, double(G_MAXUINT));
+        timer_ = g_timeout_add_full(G_PRIORITY_DEFAULT, guint(ms), onTimeout, this, nullptr);
+    }
+    return S_OK;
+}
+
+void WebView::stopTimer() {
+    if (timer_) g_source_remove(timer_);
+    timer_ = 0;
+}
+
+void WebView::onViewDestroyed(GtkWidget*, gpointer data) {
+    auto* self = static_cast<WebView*>(data);
+    self->stopTimer();
+    g_signal_handlers_disconnect_by_data(self->view_, self);
+    g_object_unref(self->view_);
+    self->view_ = nullptr;
+}
+
+void WebView::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+    auto* self = static_cast<WebView*>(data);
+    if (event == WEBKIT_LOAD_FINISHED) {
+        self->stopTimer();
+        testhooks::log("load finished");
+    }
+}
+
+gboolean WebView::onTimeout(gpointer data) {
+    auto* self = static_cast<WebView*>(data);
+    self->timer_ = 0;
+    if (self->view_ && webkit_web_view_is_loading(self->view_)) {
+        testhooks::log("load timed out");
+        webkit_web_view_stop_loading(self->view_);
+    }
+    return G_SOURCE_REMOVE;
+}
+
+}  // namespace gtkbackend

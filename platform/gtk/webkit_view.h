@@ -1,0 +1,42 @@
+// IWebView over a WebKitWebView placed on its host picture box's surface.
+#pragma once
+#include <webkit2/webkit2.h>
+
+#include <string>
+
+#include "platform/webkit/webkit.h"
+
+namespace gtkbackend {
+
+class WebView final : public webkit::ComObject<webkit::IWebView> {
+public:
+    WebView();
+    ~WebView() override;
+
+    webkit::HRESULT STDMETHODCALLTYPE setHostWindow(webkit::HWND window) override;
+    webkit::HRESULT STDMETHODCALLTYPE setCustomUserAgent(webkit::BSTR userAgent) override;
+    webkit::HRESULT STDMETHODCALLTYPE mainFrame(webkit::IWebFrame** frame) override;
+    webkit::HRESULT STDMETHODCALLTYPE isLoading(webkit::BOOL* loading) override;
+    webkit::HRESULT STDMETHODCALLTYPE goBack(webkit::BOOL* succeeded) override;
+    webkit::HRESULT STDMETHODCALLTYPE goForward(webkit::BOOL* succeeded) override;
+    webkit::HRESULT STDMETHODCALLTYPE initWithFrame(webkit::RECT frame, webkit::BSTR frameName,
+                                                    webkit::BSTR groupName) override;
+
+    // The frame's loadRequest.
+    webkit::HRESULT load(webkit::IWebMutableURLRequest* request);
+
+private:
+    bool alive() const;  // the view exists and its host window still does
+    void stopTimer();
+    static void onViewDestroyed(GtkWidget*, gpointer self);
+    static void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self);
+    static gboolean onTimeout(gpointer self);
+
+    webkit::HWND host_ = nullptr;
+    WebKitWebView* view_ = nullptr;  // referenced
+    std::string userAgent_;
+    bool hasUserAgent_ = false;
+    guint timer_ = 0;
+};
+
+}  // namespace gtkbackend
