@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <set>
 #include <vector>
 
 namespace win32 {
@@ -16,6 +18,45 @@ struct HRGN__ {
     cairo_region_t* region = nullptr;
     std::vector<RECT> rects;  // as built, in order
 };
+
+namespace {
+// Live regions, so that a stale or foreign handle is refused instead of freed twice.
+std::set<HRGN>& regions() {
+    static std::set<HRGN> r;
+    return r;
+}
+
+bool isRegion(HGDIOBJ object) { return object && regions().count(static_cast<HRGN>(object)) != 0; }
+
+std::function<void(const TracedCall&)>& traceHook() {
+    static std::function<void(const TracedCall&)> hook;
+    return hook;
+}
+
+std::vector<RECT> bandedRects(const cairo_region_t* region) {
+    std::vector<RECT> out;
+    int n = cairo_region_num_rectangles(region);
+    for (int i = 0; i < n; ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(region, i, &r);
+        out.push_back(RECT{r.x, r.y, r.x + r.width, r.y + r.height});
+    }
+    return out;
+}
+
+int complexity(const cairo_region_t* region) {
+    if (cairo_region_is_empty(region)) return NULLREGION;
+    return cairo_region_num_rectangles(region) == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
+intptr_t handle(const void* p) { return reinterpret_cast<intptr_t>(p); }
+}  // namespace
+
+void setCallTrace(std::function<void(const TracedCall&)> trace) { traceHook() = std::move(trace); }
+bool callTraceOn() { return bool(traceHook()); }
+void traceCall(TracedCall call) {
+    if (auto& hook = traceHook()) hook(call);
+}
 
 HDC createMemoryDC(int width, int height, const COLORREF* pixels) {
     HDC dc = new HDC__;
@@ -36,38 +77,78 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
 
 HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2) {
     HRGN r = new HRGN__;
-    int l = x1 < x2 ? x1 : x2, rr = x1 < x2 ? x2 : x1;
-    int t = y1 < y2 ? y1 : y2, b = y1 < y2 ? y2 : y1;
+    // The platform orders the corners itself.
+    int l = std::min(x1, x2), rr = std::max(x1, x2);
+    int t = std::min(y1, y2), b = std::max(y1, y2);
     cairo_rectangle_int_t rect{l, t, rr - l, b - t};
     r->region = cairo_region_create_rectangle(&rect);
     if (rr > l && b > t) r->rects.push_back(RECT{l, t, rr, b});
+    regions().insert(r);
+    if (callTraceOn()) traceCall({"CreateRectRgn", {x1, y1, x2, y2}, {}, handle(r)});
     return r;
 }
 
 int WINAPI CombineRgn(HRGN dst, HRGN src1, HRGN src2, int mode) {
-    if (!dst || !src1 || !src2 || mode != RGN_OR) return ERROR;
-    cairo_region_t* out = cairo_region_copy(src1->region);
-    cairo_region_union(out, src2->region);
-    std::vector<RECT> rects = src1->rects;
-    rects.insert(rects.end(), src2->rects.begin(), src2->rects.end());
-    cairo_region_destroy(dst->region);
-    dst->region = out;
-    dst->rects = std::move(rects);
-    if (cairo_region_is_empty(out)) return NULLREGION;
-    return cairo_region_num_rectangles(out) == 1 ? SIMPLEREGION : COMPLEXREGION;
+    int result = ERROR;
+    bool known = isRegion(dst) && isRegion(src1) && (mode == RGN_COPY || isRegion(src2));
+    if (known && mode >= RGN_AND && mode <= RGN_COPY) {
+        if (mode == RGN_OR && dst == src1 && dst != src2) {
+            // The common case of growing a region: in place, no copy of what it holds.
+            cairo_region_union(dst->region, src2->region);
+            dst->rects.insert(dst->rects.end(), src2->rects.begin(), src2->rects.end());
+        } else {
+            cairo_region_t* out = cairo_region_copy(src1->region);
+            std::vector<RECT> rects;
+            switch (mode) {
+            case RGN_OR:
+                cairo_region_union(out, src2->region);
+                rects = src1->rects;
+                rects.insert(rects.end(), src2->rects.begin(), src2->rects.end());
+                break;
+            case RGN_AND:
+                cairo_region_intersect(out, src2->region);
+                rects = bandedRects(out);
+                break;
+            case RGN_XOR:
+                cairo_region_xor(out, src2->region);
+                rects = bandedRects(out);
+                break;
+            case RGN_DIFF:
+                cairo_region_subtract(out, src2->region);
+                rects = bandedRects(out);
+                break;
+            default:  // RGN_COPY
+                rects = src1->rects;
+                break;
+            }
+            cairo_region_destroy(dst->region);
+            dst->region = out;
+            dst->rects = std::move(rects);
+        }
+        result = complexity(dst->region);
+    }
+    if (callTraceOn()) traceCall({"CombineRgn", {handle(dst), handle(src1), handle(src2), mode}, {}, result});
+    return result;
 }
 
 BOOL WINAPI DeleteObject(HGDIOBJ object) {
     // Only regions are GDI objects here.
-    auto* r = static_cast<HRGN>(object);
-    if (!r) return 0;
-    cairo_region_destroy(r->region);
-    delete r;
-    return 1;
+    BOOL ok = 0;
+    if (isRegion(object)) {
+        auto* r = static_cast<HRGN>(object);
+        regions().erase(r);
+        cairo_region_destroy(r->region);
+        delete r;
+        ok = 1;
+    }
+    if (callTraceOn()) traceCall({"DeleteObject", {handle(object)}, {}, ok});
+    return ok;
 }
 
-const cairo_region_t* regionCairo(HRGN rgn) { return rgn ? rgn->region : nullptr; }
+const cairo_region_t* regionCairo(HRGN rgn) { return isRegion(rgn) ? rgn->region : nullptr; }
 
-std::vector<RECT> regionRects(HRGN rgn) { return rgn ? rgn->rects : std::vector<RECT>{}; }
+std::vector<RECT> regionRects(HRGN rgn) { return isRegion(rgn) ? rgn->rects : std::vector<RECT>{}; }
+
+size_t liveRegionCount() { return regions().size(); }
 
 }  // namespace win32

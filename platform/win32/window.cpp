@@ -75,8 +75,10 @@ LRESULT WINAPI CallWindowProcA(WNDPROC proc, HWND hWnd, UINT msg, WPARAM wParam,
 }
 
 LRESULT WINAPI SendMessageA(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (!isWindow(hWnd) || !hWnd->proc) return 0;
-    return hWnd->proc(hWnd, msg, wParam, lParam);
+    LRESULT result = isWindow(hWnd) && hWnd->proc ? hWnd->proc(hWnd, msg, wParam, lParam) : 0;
+    if (callTraceOn())
+        traceCall({"SendMessageA", {reinterpret_cast<intptr_t>(hWnd), intptr_t(msg), intptr_t(wParam), lParam}, {}, result});
+    return result;
 }
 
 LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -90,8 +92,8 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         RECT r{};
         GetWindowRect(hWnd, &r);
         if (x < r.left || x >= r.right || y < r.top || y >= r.bottom) return HTNOWHERE;
-        if (hWnd->region && !cairo_region_contains_point(regionCairo(hWnd->region), x - r.left, y - r.top))
-            return HTNOWHERE;
+        const cairo_region_t* shape = hWnd->region ? regionCairo(hWnd->region) : nullptr;
+        if (shape && !cairo_region_contains_point(shape, x - r.left, y - r.top)) return HTNOWHERE;
         return HTCLIENT;
     }
     case WM_SETICON: {
@@ -113,16 +115,23 @@ BOOL WINAPI GetWindowRect(HWND hWnd, RECT* rect) {
 }
 
 HWND WINAPI GetWindow(HWND hWnd, UINT cmd) {
-    if (!isWindow(hWnd) || cmd != GW_OWNER) return nullptr;
-    return hWnd->owner;
+    HWND result = isWindow(hWnd) && cmd == GW_OWNER ? hWnd->owner : nullptr;
+    if (callTraceOn())
+        traceCall({"GetWindow", {reinterpret_cast<intptr_t>(hWnd), intptr_t(cmd)}, {}, reinterpret_cast<intptr_t>(result)});
+    return result;
 }
 
 int WINAPI SetWindowRgn(HWND hWnd, HRGN region, BOOL redraw) {
-    if (!isWindow(hWnd)) return 0;
-    if (hWnd->region && hWnd->region != region) DeleteObject(hWnd->region);
-    hWnd->region = region;
-    if (hWnd->host) hWnd->host->regionChanged(region, redraw != 0);
-    return 1;
+    int result = 0;
+    if (isWindow(hWnd)) {
+        if (hWnd->region && hWnd->region != region) DeleteObject(hWnd->region);
+        hWnd->region = region;
+        if (hWnd->host) hWnd->host->regionChanged(region, redraw != 0);
+        result = 1;
+    }
+    if (callTraceOn())
+        traceCall({"SetWindowRgn", {reinterpret_cast<intptr_t>(hWnd), reinterpret_cast<intptr_t>(region), redraw}, {}, result});
+    return result;
 }
 
 }  // namespace win32

@@ -1,0 +1,51 @@
+#include "browser/main_form.h"
+#include "platform/forms/error.h"
+#include "skin/skin.h"
+
+namespace skin::Module2 {
+
+win32::LONG_PTR prevWndProc = 0;
+
+int16_t hiWord(int32_t value) { return int16_t(uint16_t(uint32_t(value) >> 16)); }
+
+namespace {
+browser::MainForm& mainForm() {
+    if (!browser::Form1) forms::raiseError(91, u"Object variable or With block variable not set");
+    return *browser::Form1;
+}
+
+// A failing step is skipped and the next one runs.
+template <class Step>
+void resumeNext(Step step) {
+    try {
+        step();
+    } catch (const forms::RuntimeError&) {
+    }
+}
+
+// A failed read of the flag still asks for the slide: the request is the next step.
+void slideUnless(bool expandedBefore, bool bExpand) {
+    bool ask = true;
+    resumeNext([&] { ask = mainForm().mbViewExpanded == expandedBefore; });
+    if (ask) resumeNext([&] { mainForm().expandCollapseView(bExpand); });
+}
+}  // namespace
+
+win32::LRESULT CALLBACK skinWindowProc(win32::HWND hWnd, win32::UINT uMsg, win32::WPARAM wParam, win32::LPARAM lParam) {
+    using namespace win32;
+    LRESULT answer = CallWindowProcA(reinterpret_cast<WNDPROC>(prevWndProc), hWnd, uMsg, wParam, lParam);
+    if (uMsg != WM_NCHITTEST) return answer;
+
+    // Signed: a monitor above the primary one has negative y.
+    const int64_t y = hiWord(int32_t(lParam));
+    RECT rect{};
+    GetWindowRect(hWnd, &rect);
+    const int64_t top = rect.top;
+
+    if (top <= y && y <= top + 40) slideUnless(true, false);
+    if (y > top + 220) slideUnless(false, true);
+    if (top <= y && y <= top + 160 && answer == HTCLIENT) answer = HTCAPTION;
+    return answer;
+}
+
+}  // namespace skin::Module2
