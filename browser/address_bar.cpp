@@ -1,15 +1,79 @@
-// Address bar, search box, Enter and Go: built in their own change.
+// Address bar, search box, Enter (the default button) and the keyboard's Go key.
+#include "browser/addresses.h"
 #include "browser/main_form.h"
+#include "platform/forms/strings.h"
 
 namespace browser {
-void MainForm::wireInputEvents() {}
-void MainForm::Command1_Click() {}
-void MainForm::Image4_Click() {}
-void MainForm::Image6_Click() {}
-void MainForm::Text1_GotFocus() {}
-void MainForm::Text1_KeyDown(int, int) {}
-void MainForm::Text1_LostFocus() {}
-void MainForm::txtGoogle_GotFocus() {}
-void MainForm::txtGoogle_LostFocus() {}
-void MainForm::searchWeb() {}
+
+void MainForm::wireInputEvents() {
+    Command1.onClick = [this] { Command1_Click(); };
+    Image4.onClick = [this] { Image4_Click(); };
+    Image6.onClick = [this] { Image6_Click(); };
+    Text1.onGotFocus = [this] { Text1_GotFocus(); };
+    Text1.onKeyDown = [this](int k, int s) { Text1_KeyDown(k, s); };
+    Text1.onLostFocus = [this] { Text1_LostFocus(); };
+    txtGoogle.onGotFocus = [this] { txtGoogle_GotFocus(); };
+    txtGoogle.onLostFocus = [this] { txtGoogle_LostFocus(); };
+}
+
+void MainForm::Command1_Click() {
+    if (mbAddressFocused) {
+        hideKeyboard();
+        // Read after the slide: keys typed during it count.
+        loadPage(Text1.text(), false);
+    } else if (!txtGoogle.text().empty() && mbSearchActive) {
+        hideKeyboard();
+        searchWeb();
+    }
+}
+
+void MainForm::searchWeb() {
+    if (!mbSearchActive) return;
+    hideKeyboard();
+    mbSearchActive = false;
+    txtGoogle.setVisible(false);
+    setFocus();  // the form itself: no text box may hold the focus during the search
+    loadPage(std::u16string(addresses::kSearch) + txtGoogle.text(), false);
+    txtGoogle.setText(u"");
+}
+
+void MainForm::Image4_Click() {
+    if (Text1.text().empty()) return;
+    hideKeyboard();
+    Command1_Click();
+}
+
+void MainForm::Image6_Click() {
+    if (mbSearchActive) return;
+    showKeyboard();
+    txtGoogle.setVisible(true);
+    txtGoogle.setFocus();
+    mbSearchActive = true;
+}
+
+void MainForm::Text1_GotFocus() {
+    showKeyboard();
+    mbAddressFocused = true;
+    Text1.setSelStart(0);
+    Text1.setSelLength(int(Text1.text().size()));
+}
+
+void MainForm::Text1_KeyDown(int, int) {
+    if (!mbKeyboardShown) showKeyboard();
+}
+
+void MainForm::Text1_LostFocus() {
+    hideKeyboard();
+    mbAddressFocused = false;
+    const std::u16string text = Text1.text();
+    if (forms::LCase(text) != addresses::kPrefix && !text.empty()) loadPage(text, false);
+}
+
+void MainForm::txtGoogle_GotFocus() { showKeyboard(); }
+
+void MainForm::txtGoogle_LostFocus() {
+    mbSearchActive = false;
+    if (mbKeyboardShown) hideKeyboard();
+}
+
 }  // namespace browser
