@@ -1,0 +1,327 @@
+"""End-to-end harness: a local origin server, an X server of the test's own, and
+the program under test driven through X input and its test hooks.
+
+The server is the origin for every http:// address: the program reaches it
+through http_proxy, so it sees absolute-form request lines and the real Host.
+"""
+
+import http.server
+import os
+import re
+import shutil
+import signal
+import socketserver
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.parse
+
+# Window-relative places on the phone's face.
+HOME_BUTTON = (192, 661)
+BACK_BUTTON = (66, 592)
+FORWARD_BUTTON = (134, 594)
+SCREEN_SPOT = (190, 420)  # inside the page area whether the view is slid up or down
+START_PAGE = "http://en.m.wikipedia.org/"
+
+
+def page_html(colour, title="page"):
+    return (
+        "<!DOCTYPE html><html><head><title>%s</title>"
+        "<style>html,body{margin:0;height:100%%;background:%s}</style></head>"
+        "<body></body></html>" % (title, colour)
+    ).encode()
+
+
+class Page:
+    def __init__(self, body, status=200, headers=None, delay=0.0, drop=False):
+        self.body = body
+        self.drop = drop  # close the connection without an answer
+        self.status = status
+        self.headers = headers or {}
+        self.delay = delay
+
+
+class Origin:
+    """The origin server. Pages are keyed by absolute address; anything else gets 404."""
+
+    def __init__(self):
+        self.pages = {}
+        self.requests = []  # (request line, Host, User-Agent, absolute address)
+        self.lock = threading.Condition()
+        origin = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            protocol_version = "HTTP/1.1"
+
+            def log_message(self, *args):
+                pass
+
+            def do_GET(self):
+                address = self.path
+                if not address.startswith("http://"):
+                    address = "http://%s%s" % (self.headers.get("Host", ""), self.path)
+                with origin.lock:
+                    origin.requests.append(
+                        (self.requestline, self.headers.get("Host"), self.headers.get("User-Agent"), address)
+                    )
+                    origin.lock.notify_all()
+                    page = origin.pages.get(address)
+                if page and page.delay:
+                    end = time.monotonic() + page.delay
+                    while time.monotonic() < end and not origin.stopping:
+                        time.sleep(0.05)
+                if page is None:
+                    page = Page(b"not here", status=404)
+                if page.drop:
+                    self.close_connection = True
+                    return
+                try:
+                    self.send_response(page.status)
+                    self.send_header("Content-Type", "text/html; charset=utf-8")
+                    self.send_header("Content-Length", str(len(page.body)))
+                    for k, v in page.headers.items():
+                        self.send_header(k, v)
+                    self.end_headers()
+                    self.wfile.write(page.body)
+                except (BrokenPipeError, ConnectionResetError):
+                    pass
+
+        class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
+            daemon_threads = True
+            allow_reuse_address = True
+
+        self.stopping = False
+        self.httpd = Server(("127.0.0.1", 0), Handler)
+        self.port = self.httpd.server_address[1]
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def add(self, address, colour=None, body=None, **kw):
+        self.pages[address] = Page(body if body is not None else page_html(colour or "#ffffff"), **kw)
+
+    def requests_for(self, address):
+        with self.lock:
+            return [r for r in self.requests if r[3] == address]
+
+    def wait_requests(self, address, count, timeout=20):
+        end = time.monotonic() + timeout
+        with self.lock:
+            while len([r for r in self.requests if r[3] == address]) < count:
+                left = end - time.monotonic()
+                if left <= 0:
+                    raise AssertionError(
+                        "%s requested %d times, wanted %d; requests: %r"
+                        % (address, len([r for r in self.requests if r[3] == address]), count, self.requests)
+                    )
+                self.lock.wait(left)
+
+    def stop(self):
+        self.stopping = True
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class Display:
+    """An Xvfb server of the test's own: parallel tests never share a screen."""
+
+    def __init__(self, width=1280, height=1024):
+        r, w = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx24" % (width, height), "-nolisten", "tcp"],
+            pass_fds=(w,),
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+        )
+        os.close(w)
+        data = b""
+        with os.fdopen(r, "rb") as f:
+            while not data.endswith(b"\n"):
+                chunk = f.read(1)
+                if not chunk:
+                    raise RuntimeError("Xvfb did not start")
+                data += chunk
+        self.name = ":" + data.decode().strip()
+
+    def stop(self):
+        self.proc.terminate()
+        try:
+            self.proc.wait(5)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+
+
+class Screenshot:
+    def __init__(self, ppm):
+        m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", ppm)
+        self.width, self.height = int(m.group(1)), int(m.group(2))
+        self.data = ppm[m.end():]
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+
+class Session:
+    """One run of the program on its own display, against its own origin server."""
+
+    def __init__(self, binary, env=None):
+        self.binary = binary
+        self.extra_env = env or {}
+        self.tmp = tempfile.mkdtemp(prefix="pelmora-e2e-")
+        self.origin = Origin()
+        self.display = Display()
+        self.proc = None
+        self.log_path = os.path.join(self.tmp, "test.log")
+        self.fifo = os.path.join(self.tmp, "control")
+        os.mkfifo(self.fifo)
+
+    # -- environment --
+    def env(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("XDG_CURRENT_DESKTOP", "WAYLAND_DISPLAY")}
+        env.update(
+            DISPLAY=self.display.name,
+            http_proxy="http://127.0.0.1:%d" % self.origin.port,
+            no_proxy="localhost,127.0.0.1,::1",
+            XDG_CONFIG_HOME=os.path.join(self.tmp, "config"),
+            XDG_CACHE_HOME=os.path.join(self.tmp, "cache"),
+            XDG_DATA_HOME=os.path.join(self.tmp, "data"),
+            XDG_RUNTIME_DIR=os.path.join(self.tmp, "run"),
+            NO_AT_BRIDGE="1",
+            PELMORA_TEST_LOG=self.log_path,
+            PELMORA_TEST_CONTROL=self.fifo,
+        )
+        env.pop("https_proxy", None)
+        env.update(self.extra_env)
+        for d in ("config", "cache", "data", "run"):
+            os.makedirs(os.path.join(self.tmp, d), mode=0o700, exist_ok=True)
+        return env
+
+    def start(self):
+        self.stderr = open(os.path.join(self.tmp, "stderr.txt"), "wb")
+        self.proc = subprocess.Popen([self.binary], env=self.env(), stdout=self.stderr, stderr=self.stderr)
+        self.window = self.find_window()
+        return self
+
+    # -- the program's side --
+    def log(self):
+        try:
+            with open(self.log_path) as f:
+                return f.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def wait_log(self, pattern, timeout=20, count=1):
+        end = time.monotonic() + timeout
+        while True:
+            hits = [l for l in self.log() if re.search(pattern, l)]
+            if len(hits) >= count:
+                return hits
+            if time.monotonic() > end:
+                raise AssertionError("no %r in the log (%d of %d): %r" % (pattern, len(hits), count, self.log()))
+            if self.proc.poll() is not None:
+                raise AssertionError("the program ended (%s) before %r: %r" % (self.proc.returncode, pattern, self.log()))
+            time.sleep(0.05)
+
+    def command(self, line):
+        with open(self.fifo, "w") as f:
+            f.write(line + "\n")
+
+    def wait_exit(self, timeout):
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("the program is still running after %ss" % timeout)
+
+    # -- X --
+    def x(self, *args, check=True):
+        env = dict(os.environ, DISPLAY=self.display.name)
+        r = subprocess.run(list(args), env=env, capture_output=True, timeout=30)
+        if check and r.returncode != 0:
+            raise AssertionError("%s failed: %s" % (args, r.stderr.decode()))
+        return r.stdout.decode()
+
+    def windows_named(self, name):
+        out = self.x("xdotool", "search", "--onlyvisible", "--name", name, check=False)
+        return [int(w) for w in out.split()]
+
+    def find_window(self, timeout=20):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            if self.proc.poll() is not None:
+                raise AssertionError("the program ended early: %s" % self.proc.returncode)
+            out = self.x("xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid), check=False)
+            for wid in out.split():
+                g = self.geometry(int(wid))
+                if g and g[2] == 397 and g[3] == 728:
+                    return int(wid)
+            time.sleep(0.1)
+        raise AssertionError("no 397 x 728 window of the program appeared")
+
+    def geometry(self, wid=None):
+        out = self.x("xdotool", "getwindowgeometry", "--shell", str(wid or self.window), check=False)
+        vals = dict(l.split("=", 1) for l in out.split() if "=" in l)
+        try:
+            return int(vals["X"]), int(vals["Y"]), int(vals["WIDTH"]), int(vals["HEIGHT"])
+        except KeyError:
+            return None
+
+    def to_screen(self, point):
+        x, y, _, _ = self.geometry()
+        return x + point[0], y + point[1]
+
+    def click(self, point):
+        sx, sy = self.to_screen(point)
+        self.x("xdotool", "mousemove", "--sync", str(sx), str(sy), "click", "1")
+
+    def screenshot(self):
+        env = dict(os.environ, DISPLAY=self.display.name)
+        r = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=env, capture_output=True, timeout=30)
+        if r.returncode != 0:
+            raise AssertionError("import failed: %s" % r.stderr.decode())
+        return Screenshot(r.stdout)
+
+    def save_screenshot(self, path):
+        self.x("import", "-window", "root", path)
+
+    def window_pixel(self, point):
+        sx, sy = self.to_screen(point)
+        return self.screenshot().pixel(sx, sy)
+
+    def wait_colour(self, point, colour, timeout=20, tolerance=8):
+        end = time.monotonic() + timeout
+        seen = None
+        while time.monotonic() < end:
+            seen = self.window_pixel(point)
+            if all(abs(a - b) <= tolerance for a, b in zip(seen, colour)):
+                return
+            time.sleep(0.1)
+        raise AssertionError("pixel at %s is %s, not %s" % (point, seen, colour))
+
+    def close(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        self.origin.stop()
+        self.display.stop()
+        if os.environ.get("PELMORA_E2E_KEEP"):
+            print("kept", self.tmp)
+        else:
+            shutil.rmtree(self.tmp, ignore_errors=True)
+
+
+def run(tests):
+    """Runs each (name, function(binary)) and prints the tally; exit status 1 on a failure."""
+    binary = sys.argv[1]
+    passed = failed = 0
+    for name, test in tests:
+        try:
+            test(binary)
+            print("ok", name)
+            passed += 1
+        except Exception as e:  # noqa: BLE001 - every failure is reported the same way
+            print("FAIL", name, "-", e)
+            failed += 1
+    print("%d passed, %d failed" % (passed, failed))
+    sys.exit(1 if failed else 0)
