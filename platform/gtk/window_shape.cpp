@@ -1,12 +1,13 @@
 #include "platform/gtk/window_shape.h"
 
+#include <vector>
+
 #include "platform/win32/gdi.h"
 
 namespace gtkbackend {
 namespace {
 
-GdkPixbuf* pixbufFor(win32::HICON icon) {
-    const win32::IconImage* image = icon ? win32::iconImage(icon) : nullptr;
+GdkPixbuf* pixbufOf(const win32::IconImage* image) {
     if (!image || image->width <= 0 || image->height <= 0) return nullptr;
     GdkPixbuf* p = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, image->width, image->height);
     guchar* data = gdk_pixbuf_get_pixels(p);
@@ -22,6 +23,8 @@ GdkPixbuf* pixbufFor(win32::HICON icon) {
         }
     return p;
 }
+
+GdkPixbuf* pixbufFor(win32::HICON icon) { return icon ? pixbufOf(win32::iconImage(icon)) : nullptr; }
 
 }  // namespace
 
@@ -49,11 +52,29 @@ void WindowShape::setIcon(GtkWidget* window, win32::WPARAM which, win32::HICON i
     // A null icon takes that size away; the list holds the sizes that remain.
     if (icons_[which]) g_object_unref(icons_[which]);
     icons_[which] = pixbufFor(icon);
+    handles_[which] = icons_[which] ? icon : nullptr;
     GList* list = nullptr;
+    std::vector<GdkPixbuf*> made;
+    auto has = [&](int width, int height) {
+        for (GList* l = list; l; l = l->next)
+            if (gdk_pixbuf_get_width(GDK_PIXBUF(l->data)) == width && gdk_pixbuf_get_height(GDK_PIXBUF(l->data)) == height)
+                return true;
+        return false;
+    };
     for (GdkPixbuf* each : {icons_[win32::ICON_BIG], icons_[win32::ICON_SMALL]})
         if (each) list = g_list_append(list, each);
+    // The other sizes of the icons' groups too, as the shell takes larger ones from
+    // the program's icon group.
+    for (win32::HICON h : {handles_[win32::ICON_BIG], handles_[win32::ICON_SMALL]})
+        for (const win32::IconImage* image : win32::iconGroupImages(h))
+            if (!has(image->width, image->height))
+                if (GdkPixbuf* p = pixbufOf(image)) {
+                    made.push_back(p);
+                    list = g_list_append(list, p);
+                }
     gtk_window_set_icon_list(GTK_WINDOW(window), list);
     g_list_free(list);
+    for (GdkPixbuf* p : made) g_object_unref(p);
 }
 
 }  // namespace gtkbackend

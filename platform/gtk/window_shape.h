@@ -18,6 +18,7 @@ public:
 private:
     cairo_region_t* region_ = nullptr;
     GdkPixbuf* icons_[2] = {nullptr, nullptr};  // ICON_SMALL, ICON_BIG
+    win32::HICON handles_[2] = {nullptr, nullptr};
 };
 
 }  // namespace gtkbackend
