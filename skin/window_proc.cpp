@@ -23,10 +23,11 @@ void resumeNext(Step step) {
     }
 }
 
-// A failed read of the flag still asks for the slide: the request is the next step.
-void slideUnless(bool expandedBefore, bool bExpand) {
+// Asks for the slide while the view is in the given state. A failed read of the
+// flag still asks: the request is the step after it.
+void requestSlide(bool whileExpanded, bool bExpand) {
     bool ask = true;
-    resumeNext([&] { ask = mainForm().mbViewExpanded == expandedBefore; });
+    resumeNext([&] { ask = mainForm().mbViewExpanded == whileExpanded; });
     if (ask) resumeNext([&] { mainForm().expandCollapseView(bExpand); });
 }
 }  // namespace
@@ -42,8 +43,10 @@ win32::LRESULT CALLBACK skinWindowProc(win32::HWND hWnd, win32::UINT uMsg, win32
     GetWindowRect(hWnd, &rect);
     const int64_t top = rect.top;
 
-    if (top <= y && y <= top + 40) slideUnless(true, false);
-    if (y > top + 220) slideUnless(false, true);
+    // Near the top the address bar is uncovered; well below it the view goes back up.
+    if (top <= y && y <= top + 40) requestSlide(true, false);
+    if (y > top + 220) requestSlide(false, true);
+    // The phone's upper part drags the window; the earlier answer decides, whatever slid.
     if (top <= y && y <= top + 160 && answer == HTCLIENT) answer = HTCAPTION;
     return answer;
 }
