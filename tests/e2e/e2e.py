@@ -273,7 +273,8 @@ class Session:
 
     def click(self, point):
         sx, sy = self.to_screen(point)
-        self.x("xdotool", "mousemove", "--sync", str(sx), str(sy), "click", "1")
+        # XTEST input is processed in order: the move lands before the press.
+        self.x("xdotool", "mousemove", str(sx), str(sy), "click", "1")
 
     def screenshot(self):
         env = dict(os.environ, DISPLAY=self.display.name)

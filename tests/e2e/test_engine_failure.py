@@ -30,7 +30,7 @@ def test_failing_operation_shows_the_message(binary, operation):
         assert s.proc.poll() is None
         # OK (Enter, with the pointer over the message) closes it.
         x, y, w, h = s.geometry(dialogs[0])
-        s.x("xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2))
+        s.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2))
         s.x("xdotool", "key", "Return")
         s.wait_log("^msgbox closed$")
         s.click(e2e.HOME_BUTTON)
