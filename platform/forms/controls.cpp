@@ -43,7 +43,9 @@ void PictureBox::setAutoRedraw(bool v) {
 
 win32::HDC PictureBox::hDC() {
     int w = width(), h = height();
-    if (dc_ && !dcStale_) return dc_;
+    if (dc_ && !dcStale_ && w == dcWidth_ && h == dcHeight_) return dc_;
+    dcWidth_ = w;
+    dcHeight_ = h;
     if (dc_) win32::deleteDC(dc_);
     if (!autoRedraw_) {
         // No persistent image: nothing to read.

@@ -37,6 +37,7 @@ private:
     bool autoRedraw_ = false;
     win32::HDC dc_ = nullptr;
     bool dcStale_ = true;
+    int dcWidth_ = 0, dcHeight_ = 0;  // the size the image was made at
 };
 
 class TextBox : public Control {
