@@ -41,22 +41,23 @@ void flushPosted() {
     }
 }
 
-void pumpEvents(GtkWidget* window) {
+bool pumpEvents(GtkWidget* window, bool changed) {
     bool any = false;
     for (int i = 0; i < kMaxDispatchesPerPump && g_main_context_iteration(nullptr, FALSE); ++i) any = true;
-    if (window && gtk_widget_get_realized(window)) {
+    if ((any || changed) && window && gtk_widget_get_realized(window)) {
         // Each slide step must reach the screen, not wait for the frame clock.
         gtk_container_check_resize(GTK_CONTAINER(window));
         G_GNUC_BEGIN_IGNORE_DEPRECATIONS
         gdk_window_process_updates(gtk_widget_get_window(window), TRUE);
         G_GNUC_END_IGNORE_DEPRECATIONS
     }
-    if (any) return;
+    if (any) return true;
     // Nothing was pending: sleep until the next event, a millisecond at most.
     bool fired = false;
     guint timer = g_timeout_add_full(G_PRIORITY_HIGH, 1, wakeUp, &fired, nullptr);
     g_main_context_iteration(nullptr, TRUE);
     if (!fired) g_source_remove(timer);
+    return false;
 }
 
 void runMainLoopUntil(const std::function<bool()>& done) {

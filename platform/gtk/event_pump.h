@@ -8,9 +8,11 @@
 
 namespace gtkbackend {
 
-// Dispatches every pending event, paints what changed in `window` (may be null),
+// Dispatches every pending event, paints what changed in `window` (may be null)
+// when an event was dispatched or `changed` says the program changed something,
 // and when nothing was pending waits about a millisecond for the next event.
-void pumpEvents(GtkWidget* window);
+// Answers whether an event was dispatched.
+bool pumpEvents(GtkWidget* window, bool changed);
 void runMainLoopUntil(const std::function<bool()>& done);
 
 // Runs report at the highest priority, before the next event, in order.

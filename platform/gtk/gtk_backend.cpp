@@ -99,6 +99,7 @@ void GtkBackend::showForm(forms::Form& form) {
 }
 
 void GtkBackend::geometryChanged(forms::Control& c) {
+    changed_ = true;
     if (c.kind() == ControlKind::Form) {
         if (form_) form_->applyGeometry();
     } else if (c.windowed()) {
@@ -109,6 +110,7 @@ void GtkBackend::geometryChanged(forms::Control& c) {
 }
 
 void GtkBackend::visibilityChanged(forms::Control& c) {
+    changed_ = true;
     Native* n = nativeOf(c);
     if (c.kind() == ControlKind::Form || !c.windowed()) {
         queueContainerDraw(c);
@@ -120,6 +122,7 @@ void GtkBackend::visibilityChanged(forms::Control& c) {
 }
 
 void GtkBackend::zOrderChanged(forms::Control& c) {
+    changed_ = true;
     Native* n = nativeOf(c);
     if (n && n->outer && gtk_widget_get_realized(n->outer))
         gdk_window_raise(gtk_widget_get_window(n->outer));
@@ -127,9 +130,13 @@ void GtkBackend::zOrderChanged(forms::Control& c) {
         queueContainerDraw(c);
 }
 
-void GtkBackend::textChanged(forms::TextBox& t) { applyText(t); }
+void GtkBackend::textChanged(forms::TextBox& t) {
+    changed_ = true;
+    applyText(t);
+}
 
 void GtkBackend::captionChanged(forms::Control& c) {
+    changed_ = true;
     if (c.kind() == ControlKind::CommandButton)
         applyButtonCaption(static_cast<forms::CommandButton&>(c));
     else
@@ -137,6 +144,7 @@ void GtkBackend::captionChanged(forms::Control& c) {
 }
 
 void GtkBackend::pictureChanged(forms::PictureBox& p) {
+    changed_ = true;
     if (Native* n = nativeOf(p)) gtk_widget_queue_draw(n->surface);
 }
 
@@ -151,8 +159,10 @@ void GtkBackend::focusChanged(forms::Form&, forms::Control* c) {
 }
 
 void GtkBackend::doEvents() {
-    pumpEvents(window());
-    busy_.reassert();
+    bool changed = changed_;
+    changed_ = false;
+    // Widgets put their own cursors back only while handling events.
+    if (pumpEvents(window(), changed)) busy_.reassert();
 }
 
 void GtkBackend::runUntil(const std::function<bool()>& done) { runMainLoopUntil(done); }
@@ -195,6 +205,7 @@ win32::RECT GtkBackend::screenRect(forms::Control& c) {
 }
 
 void GtkBackend::regionChanged(forms::Form&, win32::HRGN region, bool redraw) {
+    changed_ = true;
     if (!form_) return;
     form_->shape().setRegion(form_->window(), region);
     if (redraw) gtk_widget_queue_draw(form_->window());

@@ -38,6 +38,8 @@ private:
     GtkWidget* window() const;
     std::unique_ptr<FormWindow> form_;
     BusyPointer busy_;
+    // The program changed what the window shows since the last DoEvents.
+    bool changed_ = false;
 };
 
 }  // namespace gtkbackend

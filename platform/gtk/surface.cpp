@@ -23,22 +23,27 @@ win32::COLORREF resolve(win32::COLORREF c) {
     }
 }
 
-GdkPixbuf* pictureFor(const std::string& resource) {
-    // Decoded once and kept: the pictures stay for the whole run.
-    static std::map<std::string, GdkPixbuf*> cache;
+cairo_surface_t* pictureFor(const std::string& resource) {
+    // Decoded and converted once, then kept: the pictures stay for the whole run,
+    // and converting one on every paint would cost each slide step.
+    static std::map<std::string, cairo_surface_t*> cache;
     auto it = cache.find(resource);
     if (it != cache.end()) return it->second;
-    GdkPixbuf* p = gdk_pixbuf_new_from_resource(resource.c_str(), nullptr);
-    cache[resource] = p;
-    return p;
+    cairo_surface_t* s = nullptr;
+    if (GdkPixbuf* p = gdk_pixbuf_new_from_resource(resource.c_str(), nullptr)) {
+        s = gdk_cairo_surface_create_from_pixbuf(p, 1, nullptr);
+        g_object_unref(p);
+    }
+    cache[resource] = s;
+    return s;
 }
 
 void paintPicture(cairo_t* cr, const forms::Picture* picture) {
     if (!picture) return;
-    GdkPixbuf* pixbuf = pictureFor(picture->resource);
-    if (!pixbuf) return;
-    gdk_cairo_set_source_pixbuf(cr, pixbuf, 0, 0);
-    cairo_rectangle(cr, 0, 0, gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf));
+    cairo_surface_t* s = pictureFor(picture->resource);
+    if (!s) return;
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s));
     cairo_fill(cr);
 }
 

@@ -25,7 +25,18 @@ GtkWidget* hostSurface(win32::HWND host) {
 
 }  // namespace
 
-WebView::WebView() : ComObject(webkit::IID_IWebView) {}
+WebView::WebView() : ComObject(webkit::IID_IWebView) {
+    // Made now, not when its frame is given: the engine starts its web process
+    // while the window is still being built.
+    view_ = WEBKIT_WEB_VIEW(webkit_web_view_new());
+    g_object_ref_sink(view_);
+    WebKitSettings* settings = webkit_web_view_get_settings(view_);
+    // With the default renderer a vertically clipped view leaves its top rows
+    // unpainted; this is also the fastest and smallest configuration.
+    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    g_signal_connect(view_, "destroy", G_CALLBACK(onViewDestroyed), this);
+    g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
+}
 
 WebView::~WebView() {
     stopTimer();
@@ -42,13 +53,12 @@ webkit::HRESULT STDMETHODCALLTYPE WebView::setHostWindow(webkit::HWND window) {
     GtkWidget* surface = hostSurface(window);
     if (!surface) return E_INVALIDARG;
     host_ = window;
-    if (view_) {
-        // Moves to the new host at the same place.
+    // A view already placed moves to the new host at the same place.
+    GtkWidget* old = view_ ? gtk_widget_get_parent(GTK_WIDGET(view_)) : nullptr;
+    if (old && old != surface) {
         int x = 0, y = 0;
-        if (GtkWidget* old = gtk_widget_get_parent(GTK_WIDGET(view_))) {
-            gtk_container_child_get(GTK_CONTAINER(old), GTK_WIDGET(view_), "x", &x, "y", &y, nullptr);
-            gtk_container_remove(GTK_CONTAINER(old), GTK_WIDGET(view_));
-        }
+        gtk_container_child_get(GTK_CONTAINER(old), GTK_WIDGET(view_), "x", &x, "y", &y, nullptr);
+        gtk_container_remove(GTK_CONTAINER(old), GTK_WIDGET(view_));
         gtk_layout_put(GTK_LAYOUT(surface), GTK_WIDGET(view_), x, y);
     }
     return S_OK;
@@ -59,20 +69,11 @@ webkit::HRESULT STDMETHODCALLTYPE WebView::initWithFrame(webkit::RECT frame, web
     GtkWidget* surface = hostSurface(host_);
     if (!surface) return E_FAIL;
     if (frame.right < frame.left || frame.bottom < frame.top) return E_INVALIDARG;
-    if (!view_) {
-        view_ = WEBKIT_WEB_VIEW(webkit_web_view_new());
-        g_object_ref_sink(view_);
-        WebKitSettings* settings = webkit_web_view_get_settings(view_);
-        // With the default renderer a vertically clipped view leaves its top rows
-        // unpainted; this is also the fastest and smallest configuration.
-        webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-        if (hasUserAgent_) webkit_settings_set_user_agent(settings, userAgent_.c_str());
-        g_signal_connect(view_, "destroy", G_CALLBACK(onViewDestroyed), this);
-        g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
-        gtk_layout_put(GTK_LAYOUT(surface), GTK_WIDGET(view_), frame.left, frame.top);
-    } else {
+    if (!view_) return E_FAIL;  // destroyed with its host
+    if (gtk_widget_get_parent(GTK_WIDGET(view_)) == surface)
         gtk_layout_move(GTK_LAYOUT(surface), GTK_WIDGET(view_), frame.left, frame.top);
-    }
+    else
+        gtk_layout_put(GTK_LAYOUT(surface), GTK_WIDGET(view_), frame.left, frame.top);
     gtk_widget_set_size_request(GTK_WIDGET(view_), frame.right - frame.left, frame.bottom - frame.top);
     gtk_widget_show(GTK_WIDGET(view_));
     return S_OK;
@@ -80,9 +81,8 @@ webkit::HRESULT STDMETHODCALLTYPE WebView::initWithFrame(webkit::RECT frame, web
 
 webkit::HRESULT STDMETHODCALLTYPE WebView::setCustomUserAgent(webkit::BSTR userAgent) {
     if (testhooks::failing("setCustomUserAgent")) return E_FAIL;
-    userAgent_ = forms::toUtf8(com::fromBSTR(userAgent));
-    hasUserAgent_ = true;
-    if (view_) webkit_settings_set_user_agent(webkit_web_view_get_settings(view_), userAgent_.c_str());
+    std::string agent = forms::toUtf8(com::fromBSTR(userAgent));
+    if (view_) webkit_settings_set_user_agent(webkit_web_view_get_settings(view_), agent.c_str());
     return S_OK;
 }
 

@@ -2,8 +2,6 @@
 #pragma once
 #include <webkit2/webkit2.h>
 
-#include <string>
-
 #include "platform/webkit/webkit.h"
 
 namespace gtkbackend {
@@ -34,8 +32,6 @@ private:
 
     webkit::HWND host_ = nullptr;
     WebKitWebView* view_ = nullptr;  // referenced
-    std::string userAgent_;
-    bool hasUserAgent_ = false;
     guint timer_ = 0;
 };
 

@@ -49,6 +49,7 @@ class Origin:
     def __init__(self):
         self.pages = {}
         self.requests = []  # (request line, Host, User-Agent, absolute address)
+        self.times = []  # when each request arrived (time.monotonic())
         self.lock = threading.Condition()
         origin = self
 
@@ -63,6 +64,7 @@ class Origin:
                 if not address.startswith("http://"):
                     address = "http://%s%s" % (self.headers.get("Host", ""), self.path)
                 with origin.lock:
+                    origin.times.append(time.monotonic())
                     origin.requests.append(
                         (self.requestline, self.headers.get("Host"), self.headers.get("User-Agent"), address)
                     )
