@@ -50,14 +50,18 @@ bool pumpEvents(GtkWidget* window, bool changed) {
         G_GNUC_BEGIN_IGNORE_DEPRECATIONS
         gdk_window_process_updates(gtk_widget_get_window(window), TRUE);
         G_GNUC_END_IGNORE_DEPRECATIONS
+        // Take in what the presentation raises itself (exposures, crossings) so
+        // that it does not cut the wait short: that wait is what paces a slide.
+        gdk_display_sync(gtk_widget_get_display(window));
+        for (int i = 0; i < kMaxDispatchesPerPump && g_main_context_iteration(nullptr, FALSE); ++i) {
+        }
     }
-    if (any) return true;
-    // Nothing was pending: sleep until the next event, a millisecond at most.
+    // Nothing is pending now: sleep until the next event, a millisecond at most.
     bool fired = false;
     guint timer = g_timeout_add_full(G_PRIORITY_HIGH, 1, wakeUp, &fired, nullptr);
     g_main_context_iteration(nullptr, TRUE);
     if (!fired) g_source_remove(timer);
-    return false;
+    return any;
 }
 
 void runMainLoopUntil(const std::function<bool()>& done) {

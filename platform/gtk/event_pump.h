@@ -10,7 +10,7 @@ namespace gtkbackend {
 
 // Dispatches every pending event, paints what changed in `window` (may be null)
 // when an event was dispatched or `changed` says the program changed something,
-// and when nothing was pending waits about a millisecond for the next event.
+// and then waits at most about a millisecond for the next event.
 // Answers whether an event was dispatched.
 bool pumpEvents(GtkWidget* window, bool changed);
 void runMainLoopUntil(const std::function<bool()>& done);
