@@ -35,6 +35,10 @@ FormWindow::FormWindow(forms::Form& form) : form_(form) {
     g_signal_connect(w, "configure-event", G_CALLBACK(onConfigure), this);
     g_signal_connect(w, "delete-event", G_CALLBACK(onDelete), this);
     g_signal_connect(native_.surface, "motion-notify-event", G_CALLBACK(onMotion), this);
+    // The move that brings the pointer onto the surface from a child window may
+    // arrive as a crossing alone.
+    gtk_widget_add_events(native_.surface, GDK_ENTER_NOTIFY_MASK);
+    g_signal_connect(native_.surface, "enter-notify-event", G_CALLBACK(onEnter), this);
     g_signal_connect(native_.surface, "button-press-event", G_CALLBACK(onPress), this);
     form.native = &native_;
     applyGeometry();
@@ -160,6 +164,14 @@ win32::LRESULT FormWindow::hitTest(double xRoot, double yRoot) {
 gboolean FormWindow::onMotion(GtkWidget* surface, GdkEventMotion* e, gpointer data) {
     // The form's own surface only, not its child windows.
     if (e->window != gtk_layout_get_bin_window(GTK_LAYOUT(surface))) return FALSE;
+    static_cast<FormWindow*>(data)->hitTest(e->x_root, e->y_root);
+    return FALSE;
+}
+
+gboolean FormWindow::onEnter(GtkWidget* surface, GdkEventCrossing* e, gpointer data) {
+    if (e->window != gtk_layout_get_bin_window(GTK_LAYOUT(surface))) return FALSE;
+    // Passing through on the way into a child window is not being over the surface.
+    if (e->detail == GDK_NOTIFY_VIRTUAL || e->detail == GDK_NOTIFY_NONLINEAR_VIRTUAL) return FALSE;
     static_cast<FormWindow*>(data)->hitTest(e->x_root, e->y_root);
     return FALSE;
 }

@@ -36,6 +36,7 @@ private:
     static gboolean onConfigure(GtkWidget*, GdkEventConfigure* e, gpointer self);
     static gboolean onDelete(GtkWidget*, GdkEvent*, gpointer self);
     static gboolean onMotion(GtkWidget*, GdkEventMotion* e, gpointer self);
+    static gboolean onEnter(GtkWidget*, GdkEventCrossing* e, gpointer self);
     static gboolean onPress(GtkWidget*, GdkEventButton* e, gpointer self);
     // Keys go to the run time unless a widget that is no control (the page) has
     // the focus.
