@@ -1,0 +1,296 @@
+// The GTK backend in-process on a real X server: what the run time is told and
+// what the screen shows, for the cases where GTK's own behaviour would get in
+// the way (echoes, stacking, clipping, keys GTK would act on, cursors).
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <string>
+
+#include "platform/forms/runtime.h"
+#include "platform/forms/strings.h"
+#include "platform/gtk/event_pump.h"
+#include "platform/gtk/gtk_backend.h"
+#include "platform/gtk/keys.h"
+#include "platform/gtk/native.h"
+#include "platform/gtk/text_offsets.h"
+
+namespace {
+
+using forms::CommandButton;
+using forms::PictureBox;
+using forms::TextBox;
+using win32::RGB;
+
+TEST(TextOffsets, CharactersAndUtf16Units) {
+    const std::u16string text = u"a\U0001F600b\U0001F600";  // a, pair, b, pair
+    struct Case {
+        int chars;
+        int units;
+    };
+    for (Case c : {Case{0, 0}, Case{1, 1}, Case{2, 3}, Case{3, 4}, Case{4, 6}, Case{9, 6}}) {
+        EXPECT_EQ(gtkbackend::utf16Offset(text, c.chars), c.units) << c.chars;
+        if (c.chars <= 4) {
+            EXPECT_EQ(gtkbackend::charIndex(text, c.units), c.chars) << c.units;
+        }
+    }
+    EXPECT_EQ(gtkbackend::charIndex(text, 2), 2);  // inside the pair: its character counts as begun
+    const std::u16string lone = u"x\xD800y";       // an unpaired surrogate is one character
+    EXPECT_EQ(gtkbackend::utf16Offset(lone, 2), 2);
+}
+
+TEST(Keys, RunTimeCodes) {
+    struct Case {
+        guint keyval;
+        int code;
+    };
+    for (Case c : {Case{GDK_KEY_a, 65}, Case{GDK_KEY_Z, 90}, Case{GDK_KEY_0, 48}, Case{GDK_KEY_9, 57},
+                   Case{GDK_KEY_Return, 13}, Case{GDK_KEY_KP_Enter, 13}, Case{GDK_KEY_Escape, 27},
+                   Case{GDK_KEY_Tab, 9}, Case{GDK_KEY_ISO_Left_Tab, 9}, Case{GDK_KEY_BackSpace, 8},
+                   Case{GDK_KEY_Delete, 46}, Case{GDK_KEY_Left, 37}, Case{GDK_KEY_F1, 112},
+                   Case{GDK_KEY_exclam, 49}, Case{GDK_KEY_period, 190}, Case{GDK_KEY_Shift_L, 16},
+                   Case{GDK_KEY_dead_acute, 0}})
+        EXPECT_EQ(gtkbackend::keyCodeFor(c.keyval), c.code) << gdk_keyval_name(c.keyval);
+    EXPECT_EQ(gtkbackend::shiftMaskFor(GDK_SHIFT_MASK | GDK_MOD1_MASK), 5);
+    EXPECT_EQ(gtkbackend::shiftMaskFor(GDK_CONTROL_MASK), 2);
+}
+
+// A form with two overlapping picture boxes (the first made is in front), two
+// text boxes and a default button.
+struct TestForm : forms::Form {
+    PictureBox& front;
+    PictureBox& back;
+    TextBox& first;
+    TextBox& second;
+    CommandButton& button;
+    int clicks = 0;
+    int secondGotFocus = 0;
+    TestForm()
+        : forms::Form(u"TestForm"),
+          front(add<PictureBox>(*this, u"front")),
+          back(add<PictureBox>(*this, u"back")),
+          first(add<TextBox>(*this, u"first")),
+          second(add<TextBox>(*this, u"second")),
+          button(add<CommandButton>(*this, u"button")) {
+        borderless = true;
+        setLeftTwips(100 * forms::kTwipsPerPixel);
+        setTopTwips(100 * forms::kTwipsPerPixel);
+        setWidthTwips(300 * forms::kTwipsPerPixel);
+        setHeightTwips(200 * forms::kTwipsPerPixel);
+        front.move(10, 10, 40, 40);
+        front.backColor = RGB(255, 0, 0);
+        back.move(30, 30, 40, 40);
+        back.backColor = RGB(0, 0, 255);
+        first.move(100, 10, 150, 21);
+        second.move(100, 40, 150, 21);
+        button.move(100, 80, 80, 29);
+        button.setCaption(u"OK");
+        defaultButton = &button;
+        button.onClick = [this] { ++clicks; };
+        second.onGotFocus = [this] { ++secondGotFocus; };
+        tabOrder = {&first, &second, &button};
+    }
+};
+
+class Backend : public ::testing::Test {
+protected:
+    void SetUp() override {
+        runtime = std::make_unique<forms::Runtime>(backend, u"test");
+        runtime->start(form);
+        // Mapped and painted.
+        GtkWidget* w = window();
+        for (int i = 0; i < 2000 && !gtk_widget_get_mapped(w); ++i) runtime->doEvents();
+        settle();
+    }
+    void TearDown() override {
+        runtime->unload(form);
+        settle();
+    }
+    GtkWidget* window() { return gtkbackend::nativeOf(form)->outer; }
+    GtkWidget* widget(forms::Control& c) {
+        auto* n = gtkbackend::nativeOf(c);
+        return n->inner ? n->inner : n->outer;
+    }
+    void settle() {
+        for (int i = 0; i < 50; ++i) forms::DoEvents();
+        gtkbackend::flushPosted();
+    }
+    // The screen's pixel at form-relative pixels, as the X server holds it.
+    win32::COLORREF pixel(int x, int y) {
+        settle();
+        GdkPixbuf* p = gdk_pixbuf_get_from_window(gtk_widget_get_window(window()), x, y, 1, 1);
+        const guint8* d = gdk_pixbuf_read_pixels(p);
+        win32::COLORREF c = RGB(d[0], d[1], d[2]);
+        g_object_unref(p);
+        return c;
+    }
+    void key(guint keyval) {
+        GdkEvent* e = gdk_event_new(GDK_KEY_PRESS);
+        e->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window())));
+        e->key.keyval = keyval;
+        e->key.time = GDK_CURRENT_TIME;
+        GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+        gdk_event_set_device(e, gdk_seat_get_keyboard(seat));
+        gtk_main_do_event(e);
+        e->type = GDK_KEY_RELEASE;
+        gtk_main_do_event(e);
+        gdk_event_free(e);
+        settle();
+    }
+
+    gtkbackend::GtkBackend backend;
+    std::unique_ptr<forms::Runtime> runtime;
+    TestForm form;
+};
+
+TEST_F(Backend, ProgramTextAndSelectionShowInTheEntry) {
+    form.first.setText(u"a\U0001F600b");
+    form.first.setSelStart(1);
+    form.first.setSelLength(2);  // the pair
+    GtkEditable* e = GTK_EDITABLE(widget(form.first));
+    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(e)), "a\xF0\x9F\x98\x80" "b");
+    int start = -1, end = -1;
+    ASSERT_TRUE(gtk_editable_get_selection_bounds(e, &start, &end));
+    EXPECT_EQ(start, 1);
+    EXPECT_EQ(end, 2);
+    // GTK's own changes while showing it leave the box's state as the program set it.
+    EXPECT_EQ(form.first.selStart(), 1);
+    EXPECT_EQ(form.first.selLength(), 2);
+}
+
+TEST_F(Backend, UserEditsReachTheTextBoxInUtf16) {
+    GtkEditable* e = GTK_EDITABLE(widget(form.first));
+    int pos = 0;
+    gtk_editable_insert_text(e, "\xF0\x9F\x98\x80xy", -1, &pos);
+    gtk_editable_set_position(e, pos);
+    EXPECT_EQ(form.first.text(), u"\U0001F600xy");
+    EXPECT_EQ(form.first.selStart(), 4);
+    EXPECT_EQ(form.first.selLength(), 0);
+    gtk_editable_select_region(e, 0, 1);
+    EXPECT_EQ(form.first.selStart(), 0);
+    EXPECT_EQ(form.first.selLength(), 2);
+}
+
+TEST_F(Backend, NativeWindowsStackAsTheChildrenListSays) {
+    const win32::COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255);
+    EXPECT_EQ(pixel(40, 40), red);  // the overlap: the first made is in front
+    EXPECT_EQ(pixel(60, 60), blue);
+    form.back.zOrderFront();
+    EXPECT_EQ(pixel(40, 40), blue);
+    form.front.zOrderFront();
+    EXPECT_EQ(pixel(40, 40), red);
+}
+
+gboolean paintGreen(GtkWidget*, cairo_t* cr, gpointer) {
+    cairo_set_source_rgb(cr, 0, 1, 0);
+    cairo_paint(cr);
+    return TRUE;
+}
+
+TEST_F(Backend, PictureBoxClipsALargerChild) {
+    // As the web view is larger than its host box.
+    GtkWidget* area = gtk_drawing_area_new();
+    gtk_widget_set_size_request(area, 120, 120);
+    g_signal_connect(area, "draw", G_CALLBACK(paintGreen), nullptr);
+    gtk_layout_put(GTK_LAYOUT(gtkbackend::nativeOf(form.back)->surface), area, 0, 0);
+    gtk_widget_show(area);
+    form.back.zOrderFront();
+    const win32::COLORREF green = RGB(0, 255, 0);
+    EXPECT_EQ(pixel(35, 35), green);   // inside the box
+    EXPECT_EQ(pixel(69, 69), green);   // its last pixel
+    EXPECT_NE(pixel(72, 50), green);   // right of it
+    EXPECT_NE(pixel(50, 72), green);   // below it
+    // Hiding the box hides what it holds.
+    form.back.setVisible(false);
+    EXPECT_NE(pixel(60, 60), green);
+}
+
+TEST_F(Backend, EnterClicksTheDefaultButtonOnceAndStaysInTheBox) {
+    form.first.setFocus();
+    int activations = 0;
+    g_signal_connect_swapped(widget(form.first), "activate", G_CALLBACK(+[](int* n) { ++*n; }), &activations);
+    key(GDK_KEY_Return);
+    EXPECT_EQ(form.clicks, 1);
+    EXPECT_EQ(activations, 0);  // GTK did not act on Enter as well
+    EXPECT_EQ(runtime->focus(), &form.first);
+    EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(window())), widget(form.first));
+    // Other keys go on to the entry.
+    key(GDK_KEY_a);
+    EXPECT_EQ(form.first.text(), u"a");
+}
+
+TEST_F(Backend, TabMovesTheFocusTheRunTimesWay) {
+    form.first.setFocus();
+    key(GDK_KEY_Tab);
+    EXPECT_EQ(runtime->focus(), &form.second);
+    EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(window())), widget(form.second));
+    EXPECT_EQ(form.secondGotFocus, 1);
+    key(GDK_KEY_Tab);
+    EXPECT_EQ(runtime->focus(), &form.button);
+}
+
+TEST_F(Backend, NativeFocusMovesTheRunTimesFocusOnce) {
+    form.first.setFocus();
+    // As a click in the entry does it.
+    gtk_widget_grab_focus(widget(form.second));
+    settle();
+    EXPECT_EQ(runtime->focus(), &form.second);
+    EXPECT_EQ(form.secondGotFocus, 1);
+    // The program's own request: no second GotFocus from its echo.
+    form.first.setFocus();
+    form.second.setFocus();
+    settle();
+    EXPECT_EQ(form.secondGotFocus, 2);
+    // The form itself: no widget keeps the native focus.
+    form.setFocus();
+    EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(window())), nullptr);
+    EXPECT_EQ(runtime->focus(), nullptr);
+}
+
+void collectCursors(GdkWindow* w, std::vector<std::pair<GdkWindow*, GdkCursor*>>& out) {
+    out.emplace_back(w, gdk_window_get_cursor(w));
+    for (GList* l = gdk_window_peek_children(w); l; l = l->next) collectCursors(GDK_WINDOW(l->data), out);
+}
+
+TEST_F(Backend, BusyPointerCoversEveryWindowAndGivesTheirOwnBack) {
+    std::vector<std::pair<GdkWindow*, GdkCursor*>> before, busy, after;
+    collectCursors(gtk_widget_get_window(window()), before);
+    ASSERT_GT(before.size(), 5u);
+    forms::Screen::SetMousePointer(forms::MousePointer::Hourglass);
+    collectCursors(gtk_widget_get_window(window()), busy);
+    GdkCursor* wait = busy.front().second;
+    ASSERT_NE(wait, nullptr);
+    for (auto& [w, c] : busy) EXPECT_EQ(c, wait);
+    // A widget that sets its own cursor while handling an event gets the busy
+    // one again once the event is done.
+    g_idle_add(+[](gpointer w) {
+        gdk_window_set_cursor(GDK_WINDOW(w), nullptr);
+        return G_SOURCE_REMOVE;
+    }, busy.back().first);
+    forms::DoEvents();
+    EXPECT_EQ(gdk_window_get_cursor(busy.back().first), wait);
+    forms::Screen::SetMousePointer(forms::MousePointer::Default);
+    collectCursors(gtk_widget_get_window(window()), after);
+    EXPECT_EQ(after, before);  // the entries' text cursors among them
+}
+
+TEST_F(Backend, UnloadDestroysTheWindowForGood) {
+    GtkWidget* w = window();
+    g_object_add_weak_pointer(G_OBJECT(w), reinterpret_cast<gpointer*>(&w));
+    runtime->unload(form);
+    EXPECT_EQ(w, nullptr);
+    EXPECT_EQ(form.native, nullptr);
+    // Changes to the controls now show nothing and fail nothing.
+    form.first.setText(u"gone");
+    form.front.move(0, 0, 5, 5);
+    form.setFocus();
+    forms::DoEvents();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    gdk_set_allowed_backends("x11");
+    gtk_init(&argc, &argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
