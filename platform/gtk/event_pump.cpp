@@ -56,7 +56,11 @@ bool pumpEvents(GtkWidget* window, bool changed) {
         for (int i = 0; i < kMaxDispatchesPerPump && g_main_context_iteration(nullptr, FALSE); ++i) {
         }
     }
-    // Nothing is pending now: sleep until the next event, a millisecond at most.
+    // Events were pending: more may follow at once (a load's stream of them).
+    // After a change of the program's own (a slide's step), what was pending is
+    // mostly what presenting the last step raised: the wait paces the slide.
+    if (any && !changed) return true;
+    // Sleep until the next event, a millisecond at most.
     bool fired = false;
     guint timer = g_timeout_add_full(G_PRIORITY_HIGH, 1, wakeUp, &fired, nullptr);
     g_main_context_iteration(nullptr, TRUE);

@@ -10,7 +10,9 @@ namespace gtkbackend {
 
 // Dispatches every pending event, paints what changed in `window` (may be null)
 // when an event was dispatched or `changed` says the program changed something,
-// and then waits at most about a millisecond for the next event.
+// and, when nothing was pending or the program changed something (a slide's
+// step: what presenting raised is what was pending), waits at most about a
+// millisecond for the next event.
 // Answers whether an event was dispatched.
 bool pumpEvents(GtkWidget* window, bool changed);
 void runMainLoopUntil(const std::function<bool()>& done);
