@@ -46,7 +46,8 @@ class Page:
 class Origin:
     """The origin server. Pages are keyed by absolute address; anything else gets 404."""
 
-    def __init__(self):
+    def __init__(self, log_path=None):
+        self.log_path = log_path  # one line a request, kept with PELMORA_E2E_KEEP
         self.pages = {}
         self.requests = []  # (request line, Host, User-Agent, absolute address)
         self.times = []  # when each request arrived (time.monotonic())
@@ -70,6 +71,9 @@ class Origin:
                     )
                     origin.lock.notify_all()
                     page = origin.pages.get(address)
+                    if origin.log_path:
+                        with open(origin.log_path, "a") as log:
+                            log.write("%s | Host: %s | User-Agent: %s\n" % origin.requests[-1][:3])
                 if page and page.delay:
                     end = time.monotonic() + page.delay
                     while time.monotonic() < end and not origin.stopping:
@@ -172,7 +176,7 @@ class Session:
         self.binary = binary
         self.extra_env = env or {}
         self.tmp = tempfile.mkdtemp(prefix="pelmora-e2e-")
-        self.origin = Origin()
+        self.origin = Origin(os.path.join(self.tmp, "requests.log"))
         self.display = Display()
         self.proc = None
         self.log_path = os.path.join(self.tmp, "test.log")
