@@ -134,11 +134,12 @@ void Runtime::controlHidden(Control& c) {
 }
 
 void Runtime::userFocus(Control* c) {
-    if (c == focus_) return;
+    if (!form_ || form_->unloaded_ || c == focus_) return;
     dispatch([&] { moveFocus(c); });
 }
 
 void Runtime::userClick(Control& c) {
+    if (c.form().unloaded()) return;
     dispatch([&] {
         if (takesFocusOnClick(c) && c.canFocus() && focus_ != &c) requestFocus(&c);
         if (c.onClick && c.shown()) raise(c.onClick);

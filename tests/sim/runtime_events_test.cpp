@@ -190,6 +190,12 @@ TEST_F(Events, AfterUnloadControlsStillWorkAndShowNothing) {
     EXPECT_TRUE(backend.messageBoxes.empty());
     EXPECT_EQ(backend.pumps, pumps);
     EXPECT_FALSE(win32::isWindow(form.hWnd()));
+    // Input that arrives for the gone window raises nothing.
+    form.log.clear();
+    backend.click(form.C);
+    backend.key('X');
+    rt.userFocus(&form.B);
+    EXPECT_TRUE(form.log.empty());
 }
 
 TEST_F(Events, NegativeSizesAreRefused) {
