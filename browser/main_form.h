@@ -1,5 +1,6 @@
 // Form1: the program's one window and the owner of all browser state.
 #pragma once
+#include <map>
 #include <string>
 
 #include "platform/forms/controls.h"
@@ -89,7 +90,16 @@ public:
     void slidePanelUp(forms::PictureBox& panel, int topWhenUp);
     void slidePanelDown(forms::PictureBox& panel, int topWhenUp);
 
+    // A panel's slides: how many run, and a generation that a lowering bumps so that
+    // the slides it interrupts stop at their next step.
+    struct SlideState {
+        unsigned generation = 0;
+        int underWay = 0;
+    };
+    SlideState& slideState(const forms::PictureBox& panel) { return slideStates_[&panel]; }
+
 private:
+    std::map<const forms::PictureBox*, SlideState> slideStates_;
     void wireEvents();
     void wirePanelEvents();
     void wireInputEvents();

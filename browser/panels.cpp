@@ -1,6 +1,5 @@
 // The four sliding panels: keyboard, action sheet, favourites editor, chooser.
 #include <algorithm>
-#include <map>
 
 #include "browser/main_form.h"
 #include "platform/forms/runtime.h"
@@ -19,18 +18,7 @@ constexpr int kActionSheetUp = 360;
 constexpr int kAddFavsUp = 214;
 constexpr int kChooseFavsUp = 282;
 
-// A lowering that starts while the same panel slides takes over: it bumps the
-// panel's generation, and every slide of that panel started before stops at its
-// next step.
-struct SlideState {
-    unsigned generation = 0;
-    int underWay = 0;
-};
-
-SlideState& slideState(const PictureBox& panel) {
-    static std::map<const PictureBox*, SlideState> states;
-    return states[&panel];
-}
+using SlideState = MainForm::SlideState;
 
 // Counts a slide as under way for as long as it runs, errors included.
 class UnderWay {
@@ -46,8 +34,8 @@ private:
 
 // The takeover's road down: from where the panel stands to the rest top, its
 // bottom edge held at 569, so that it ends at height 1 whatever the height was.
-void slideToRest(PictureBox& panel) {
-    SlideState& s = slideState(panel);
+void slideToRest(MainForm& f, PictureBox& panel) {
+    SlideState& s = f.slideState(panel);
     UnderWay scope(s);
     const unsigned generation = s.generation;
     for (int t = std::min(panel.top(), kRestTop); t <= kRestTop; ++t) {
@@ -61,18 +49,21 @@ void slideToRest(PictureBox& panel) {
 void raisePanel(MainForm& f, PictureBox& panel, int topWhenUp, bool& shown) {
     panel.zOrderFront();
     panel.setVisible(true);
-    const unsigned generation = slideState(panel).generation;
+    const unsigned generation = f.slideState(panel).generation;
     f.slidePanelUp(panel, topWhenUp);
-    if (slideState(panel).generation != generation) return;  // lowered meanwhile
+    if (f.slideState(panel).generation != generation) return;  // lowered meanwhile
     shown = true;
 }
 
+// A lowering that starts while the same panel slides takes over: it bumps the
+// panel's generation, and every slide of that panel started before stops at its
+// next step.
 void lowerPanel(MainForm& f, PictureBox& panel, int topWhenUp, bool& shown) {
-    SlideState& s = slideState(panel);
+    SlideState& s = f.slideState(panel);
     const bool takeOver = s.underWay > 0;
     const unsigned generation = ++s.generation;
     if (takeOver)
-        slideToRest(panel);
+        slideToRest(f, panel);
     else
         f.slidePanelDown(panel, topWhenUp);
     if (s.generation != generation) return;  // a later lowering finished the job
