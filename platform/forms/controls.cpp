@@ -8,14 +8,6 @@
 
 namespace forms {
 
-namespace {
-Runtime* liveRuntime(const Control& c) {
-    Runtime* rt = Runtime::currentOrNull();
-    if (!rt || !c.form().loaded() || c.form().unloaded()) return nullptr;
-    return rt;
-}
-}  // namespace
-
 PictureBox::PictureBox(Control* container, std::u16string name, int index)
     : Control(ControlKind::PictureBox, container, std::move(name), index) {}
 
@@ -27,7 +19,7 @@ void PictureBox::setPicture(std::shared_ptr<const Picture> picture) {
     picture_ = std::move(picture);
     dcStale_ = true;
     if (autoSize_ && picture_) move(left(), top(), picture_->width, picture_->height);
-    if (Runtime* rt = liveRuntime(*this)) rt->backend().pictureChanged(*this);
+    if (Runtime* rt = runtime()) rt->backend().pictureChanged(*this);
 }
 
 void PictureBox::setAutoSize(bool v) {
@@ -70,20 +62,20 @@ void TextBox::setText(std::u16string text) {
     text_ = std::move(text);
     selStart_ = 0;
     selLength_ = 0;
-    if (Runtime* rt = liveRuntime(*this)) rt->backend().textChanged(*this);
+    if (Runtime* rt = runtime()) rt->backend().textChanged(*this);
 }
 
 void TextBox::setSelStart(int v) {
     int n = int(text_.size());
     selStart_ = std::clamp(v, 0, n);
     selLength_ = 0;
-    if (Runtime* rt = liveRuntime(*this)) rt->backend().textChanged(*this);
+    if (Runtime* rt = runtime()) rt->backend().textChanged(*this);
 }
 
 void TextBox::setSelLength(int v) {
     int n = int(text_.size());
     selLength_ = std::clamp(v, 0, n - selStart_);
-    if (Runtime* rt = liveRuntime(*this)) rt->backend().textChanged(*this);
+    if (Runtime* rt = runtime()) rt->backend().textChanged(*this);
 }
 
 void TextBox::userEdited(std::u16string text, int selStart, int selLength) {
@@ -98,7 +90,7 @@ CommandButton::CommandButton(Control* container, std::u16string name, int index)
 
 void CommandButton::setCaption(std::u16string v) {
     caption_ = std::move(v);
-    if (Runtime* rt = liveRuntime(*this)) rt->backend().captionChanged(*this);
+    if (Runtime* rt = runtime()) rt->backend().captionChanged(*this);
 }
 
 Label::Label(Control* container, std::u16string name, int index)
@@ -106,7 +98,7 @@ Label::Label(Control* container, std::u16string name, int index)
 
 void Label::setCaption(std::u16string v) {
     caption_ = std::move(v);
-    if (Runtime* rt = liveRuntime(*this)) rt->backend().captionChanged(*this);
+    if (Runtime* rt = runtime()) rt->backend().captionChanged(*this);
 }
 
 Image::Image(Control* container, std::u16string name, int index)

@@ -12,28 +12,21 @@ Form::~Form() = default;
 
 void Form::adopt(std::unique_ptr<Control> c) { owned_.push_back(std::move(c)); }
 
-namespace {
-void notify(Form& f) {
-    Runtime* rt = Runtime::currentOrNull();
-    if (rt && f.loaded() && !f.unloaded()) rt->backend().geometryChanged(f);
-}
-}  // namespace
-
 void Form::setLeftTwips(float v) {
     left_ = v;
-    notify(*this);
+    notifyGeometry();
 }
 void Form::setTopTwips(float v) {
     top_ = v;
-    notify(*this);
+    notifyGeometry();
 }
 void Form::setWidthTwips(float v) {
     width_ = v;
-    notify(*this);
+    notifyGeometry();
 }
 void Form::setHeightTwips(float v) {
     height_ = v;
-    notify(*this);
+    notifyGeometry();
 }
 
 int Form::pixelWidth() const { return int(std::lround(width_ / kTwipsPerPixel)); }

@@ -65,20 +65,21 @@ void Runtime::dispatch(const std::function<void()>& handler) {
     --depth_;
 }
 
-void Runtime::raise(const std::function<void()>& handler) { dispatch(handler); }
-
 void Runtime::reportAndEnd(const RuntimeError& e) {
     messageBox(u"Run-time error " + fromUtf8(std::to_string(e.number())) + u": " + e.description(), vbCritical,
                appTitle_);
     ended_ = true;
     exitStatus_ = 1;
-    if (form_ && !form_->unloaded_) {
-        backend_.destroy(*form_);
-        for (auto& c : form_->owned_) win32::destroyWindow(c->hwnd_);
-        win32::destroyWindow(form_->hwnd_);
-        form_->unloaded_ = true;
-        focus_ = nullptr;
-    }
+    if (form_) destroyNative(*form_);
+}
+
+void Runtime::destroyNative(Form& form) {
+    if (form.unloaded_) return;
+    focus_ = nullptr;
+    backend_.destroy(form);
+    for (auto& c : form.owned_) win32::destroyWindow(c->hwnd_);
+    win32::destroyWindow(form.hwnd_);
+    form.unloaded_ = true;
 }
 
 void Runtime::start(Form& form) {
@@ -112,21 +113,19 @@ int Runtime::run(Form& form) {
     return exitStatus_;
 }
 
-void Runtime::moveFocus(Control* c) {
+// The holder is recorded before the native focus moves, so that the backend's
+// echo of the move finds it in place.
+void Runtime::moveFocus(Control* c, bool native) {
     Control* prev = focus_;
     focus_ = c;
-    if (prev && prev->onLostFocus) raise(prev->onLostFocus);
-    if (c && focus_ == c && c->onGotFocus) raise(c->onGotFocus);
+    if (native) backend_.focusChanged(*form_, c);
+    if (prev && prev->onLostFocus) dispatch(prev->onLostFocus);
+    if (c && focus_ == c && c->onGotFocus) dispatch(c->onGotFocus);
 }
 
 void Runtime::requestFocus(Control* c) {
-    if (!form_ || form_->unloaded_) return;
-    if (c == focus_) return;
-    Control* prev = focus_;
-    focus_ = c;
-    backend_.focusChanged(*form_, c);
-    if (prev && prev->onLostFocus) raise(prev->onLostFocus);
-    if (c && focus_ == c && c->onGotFocus) raise(c->onGotFocus);
+    if (!form_ || form_->unloaded_ || c == focus_) return;
+    moveFocus(c, true);
 }
 
 void Runtime::controlHidden(Control& c) {
@@ -135,14 +134,14 @@ void Runtime::controlHidden(Control& c) {
 
 void Runtime::userFocus(Control* c) {
     if (!form_ || form_->unloaded_ || c == focus_) return;
-    dispatch([&] { moveFocus(c); });
+    dispatch([&] { moveFocus(c, false); });
 }
 
 void Runtime::userClick(Control& c) {
     if (c.form().unloaded()) return;
     dispatch([&] {
         if (takesFocusOnClick(c) && c.canFocus() && focus_ != &c) requestFocus(&c);
-        if (c.onClick && c.shown()) raise(c.onClick);
+        if (c.onClick && c.shown()) dispatch(c.onClick);
     });
 }
 
@@ -196,19 +195,19 @@ void Runtime::userKeyDown(int keyCode, int shift) {
             return;
         }
         if (f.keyPreview && f.onFormKeyDown) {
-            raise([&] { f.onFormKeyDown(keyCode, shift); });
+            dispatch([&] { f.onFormKeyDown(keyCode, shift); });
             if (f.unloaded_) return;
         }
         if (keyCode == vbKeyReturn) {
             // A focused button answers Enter itself; anywhere else the default button does.
             Control* button = focus_ && focus_->kind() == ControlKind::CommandButton ? focus_ : f.defaultButton;
             if (button && button->enabled && button->onClick) {
-                raise(button->onClick);
+                dispatch(button->onClick);
                 return;
             }
         }
         Control* target = focus_;
-        if (target && target->onKeyDown) raise([&] { target->onKeyDown(keyCode, shift); });
+        if (target && target->onKeyDown) dispatch([&] { target->onKeyDown(keyCode, shift); });
     });
 }
 
@@ -217,11 +216,11 @@ void Runtime::userKeyUp(int keyCode, int shift) {
     dispatch([&] {
         Form& f = *form_;
         if (f.keyPreview && f.onFormKeyUp) {
-            raise([&] { f.onFormKeyUp(keyCode, shift); });
+            dispatch([&] { f.onFormKeyUp(keyCode, shift); });
             if (f.unloaded_) return;
         }
         Control* target = focus_;
-        if (target && target->onKeyUp) raise([&] { target->onKeyUp(keyCode, shift); });
+        if (target && target->onKeyUp) dispatch([&] { target->onKeyUp(keyCode, shift); });
     });
 }
 
@@ -240,12 +239,7 @@ void Runtime::doEvents() {
 void Runtime::unload(Form& form) {
     if (form.unloaded_ || !form.loaded_) return;
     dispatch(form.onUnload);
-    if (form.unloaded_) return;
-    if (focus_) focus_ = nullptr;
-    backend_.destroy(form);
-    for (auto& c : form.owned_) win32::destroyWindow(c->hwnd_);
-    win32::destroyWindow(form.hwnd_);
-    form.unloaded_ = true;
+    destroyNative(form);
 }
 
 void Runtime::messageBox(const std::u16string& prompt, int style, const std::u16string& title) {

@@ -61,8 +61,8 @@ public:
     void controlHidden(Control& c);
 
 private:
-    void raise(const std::function<void()>& handler);
-    void moveFocus(Control* c);
+    void moveFocus(Control* c, bool native);
+    void destroyNative(Form& form);
     void reportAndEnd(const RuntimeError& e);
     Backend& backend_;
     std::u16string appTitle_;

@@ -81,15 +81,18 @@ bool FormWindow::keysForRuntime() const {
     return !focus || controlForWidget(form_, focus);
 }
 
-gboolean FormWindow::onKeyPress(GtkWidget*, GdkEventKey* e, gpointer data) {
-    auto* self = static_cast<FormWindow*>(data);
+int FormWindow::runtimeKey(GdkEventKey* e) const {
     // Input reported before this key comes first.
     flushPosted();
-    forms::Runtime* rt = runtime();
-    if (!rt || !self->native_.outer || !self->keysForRuntime()) return FALSE;
-    int code = keyCodeFor(e->keyval);
+    if (!runtime() || !native_.outer || !keysForRuntime()) return 0;
+    return keyCodeFor(e->keyval);
+}
+
+gboolean FormWindow::onKeyPress(GtkWidget*, GdkEventKey* e, gpointer data) {
+    auto* self = static_cast<FormWindow*>(data);
+    int code = self->runtimeKey(e);
     if (!code) return FALSE;
-    rt->userKeyDown(code, shiftMaskFor(e->state));
+    runtime()->userKeyDown(code, shiftMaskFor(e->state));
     if (!self->native_.outer) return TRUE;  // the form is gone
     // Enter answered by the default button and Tab moved by the run time: GTK
     // must not act on them as well.
@@ -98,12 +101,9 @@ gboolean FormWindow::onKeyPress(GtkWidget*, GdkEventKey* e, gpointer data) {
 
 gboolean FormWindow::onKeyRelease(GtkWidget*, GdkEventKey* e, gpointer data) {
     auto* self = static_cast<FormWindow*>(data);
-    flushPosted();
-    forms::Runtime* rt = runtime();
-    if (!rt || !self->native_.outer || !self->keysForRuntime()) return FALSE;
-    int code = keyCodeFor(e->keyval);
+    int code = self->runtimeKey(e);
     if (!code) return FALSE;
-    rt->userKeyUp(code, shiftMaskFor(e->state));
+    runtime()->userKeyUp(code, shiftMaskFor(e->state));
     return !self->native_.outer;
 }
 
