@@ -1,9 +1,5 @@
 #include "platform/gtk/busy_pointer.h"
 
-#include <string>
-
-#include "platform/gtk/test_hooks.h"
-
 namespace gtkbackend {
 
 BusyPointer::~BusyPointer() {
@@ -11,7 +7,7 @@ BusyPointer::~BusyPointer() {
     if (cursor_) g_object_unref(cursor_);
 }
 
-void BusyPointer::cover(GdkWindow* w, GdkCursor* cursor, std::set<std::string>& owners) {
+void BusyPointer::cover(GdkWindow* w, GdkCursor* cursor) {
     if (gdk_window_is_destroyed(w)) return;
     GdkCursor* current = gdk_window_get_cursor(w);
     if (current != cursor) {
@@ -22,18 +18,13 @@ void BusyPointer::cover(GdkWindow* w, GdkCursor* cursor, std::set<std::string>& 
         }
         gdk_window_set_cursor(w, cursor);
     }
-    gpointer owner = nullptr;
-    gdk_window_get_user_data(w, &owner);
-    if (owner) owners.insert(G_OBJECT_TYPE_NAME(owner));
-    for (GList* l = gdk_window_peek_children(w); l; l = l->next) cover(GDK_WINDOW(l->data), cursor, owners);
+    for (GList* l = gdk_window_peek_children(w); l; l = l->next) cover(GDK_WINDOW(l->data), cursor);
 }
 
 void BusyPointer::set(GtkWidget* toplevel, bool busy) {
     if (!busy) {
-        bool was = toplevel_ != nullptr;
         restore();
         toplevel_ = nullptr;
-        if (was) testhooks::log("pointer default");
         return;
     }
     if (!toplevel || !gtk_widget_get_realized(toplevel)) return;
@@ -43,19 +34,12 @@ void BusyPointer::set(GtkWidget* toplevel, bool busy) {
         if (!cursor_) cursor_ = gdk_cursor_new_for_display(display, GDK_WATCH);
     }
     toplevel_ = toplevel;
-    std::set<std::string> owners;
-    cover(gtk_widget_get_window(toplevel), cursor_, owners);
-    if (testhooks::logging()) {
-        std::string line = "pointer wait over";
-        for (auto& o : owners) line += " " + o;
-        testhooks::log(line);
-    }
+    cover(gtk_widget_get_window(toplevel), cursor_);
 }
 
 void BusyPointer::reassert() {
     if (!toplevel_ || !gtk_widget_get_realized(toplevel_)) return;
-    std::set<std::string> owners;
-    cover(gtk_widget_get_window(toplevel_), cursor_, owners);
+    cover(gtk_widget_get_window(toplevel_), cursor_);
 }
 
 void BusyPointer::restore() {

@@ -6,8 +6,6 @@
 #include <gtk/gtk.h>
 
 #include <map>
-#include <set>
-#include <string>
 
 namespace gtkbackend {
 
@@ -21,8 +19,7 @@ public:
     bool busy() const { return toplevel_ != nullptr; }
 
 private:
-    // owners: the type names of the widgets whose windows it covered.
-    void cover(GdkWindow* w, GdkCursor* cursor, std::set<std::string>& owners);
+    void cover(GdkWindow* w, GdkCursor* cursor);
     void restore();
     GtkWidget* toplevel_ = nullptr;
     GdkCursor* cursor_ = nullptr;

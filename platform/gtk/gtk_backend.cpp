@@ -7,7 +7,6 @@
 #include "platform/gtk/native.h"
 #include "platform/gtk/native_box.h"
 #include "platform/gtk/picture_box.h"
-#include "platform/gtk/test_hooks.h"
 #include "platform/gtk/text_box.h"
 
 namespace gtkbackend {
@@ -83,7 +82,6 @@ void GtkBackend::destroy(forms::Form& form) {
     }
     unregisterWindow(form.hWnd());
     if (form_) form_->destroy();
-    testhooks::log("window destroyed");
 }
 
 void GtkBackend::showForm(forms::Form& form) {
@@ -173,7 +171,6 @@ void GtkBackend::messageBox(const std::u16string& prompt, int style, const std::
 }
 
 void GtkBackend::beep() {
-    testhooks::log("beep");
     gdk_display_beep(gdk_display_get_default());
 }
 

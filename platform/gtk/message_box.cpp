@@ -2,7 +2,6 @@
 
 #include "platform/forms/backend.h"
 #include "platform/forms/strings.h"
-#include "platform/gtk/test_hooks.h"
 
 namespace gtkbackend {
 namespace {
@@ -18,30 +17,18 @@ GtkMessageType typeFor(int style) {
     }
 }
 
-const char* typeName(GtkMessageType t) {
-    switch (t) {
-    case GTK_MESSAGE_ERROR: return "error";
-    case GTK_MESSAGE_QUESTION: return "question";
-    case GTK_MESSAGE_WARNING: return "warning";
-    case GTK_MESSAGE_INFO: return "info";
-    default: return "none";
-    }
-}
-
 }  // namespace
 
 void runMessageBox(GtkWindow* parent, const std::u16string& prompt, int style, const std::u16string& title) {
     GtkMessageType type = typeFor(style);
     std::string text = forms::toUtf8(prompt);
     std::string caption = forms::toUtf8(title);
-    testhooks::log(std::string("msgbox open icon=") + typeName(type) + " title=" + caption + " text=" + text);
     GtkWidget* dialog =
         gtk_message_dialog_new(parent, GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), type,
                                GTK_BUTTONS_OK, "%s", text.c_str());
     gtk_window_set_title(GTK_WINDOW(dialog), caption.c_str());
     gtk_dialog_run(GTK_DIALOG(dialog));
     gtk_widget_destroy(dialog);
-    testhooks::log("msgbox closed");
 }
 
 }  // namespace gtkbackend

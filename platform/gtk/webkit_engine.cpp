@@ -2,24 +2,19 @@
 
 #include <webkit2/webkit2.h>
 
-#include "platform/gtk/test_hooks.h"
 #include "platform/gtk/webkit_view.h"
 #include "platform/win32/library.h"
 
 namespace gtkbackend {
-namespace {
 
 com::HRESULT createView(com::REFIID riid, void** ppv) {
     if (!ppv) return com::E_POINTER;
     *ppv = nullptr;
-    if (testhooks::failing("createView")) return com::E_FAIL;
     auto* v = new WebView;
     com::HRESULT hr = v->QueryInterface(riid, ppv);
     v->Release();
     return hr;
 }
-
-}  // namespace
 
 void installEngine() {
     WebKitWebContext* context = webkit_web_context_get_default();

@@ -2,9 +2,12 @@
 // sets up the web context, and maps the library name "WebKit" to the engine's
 // library. Call once after gtk_init, before the view is made.
 #pragma once
+#include "platform/webkit/com.h"
 
 namespace gtkbackend {
 
 void installEngine();
+// The view class's factory, as installEngine registers it (a gtkbackend::WebView).
+com::HRESULT createView(com::REFIID riid, void** ppv);
 
 }  // namespace gtkbackend

@@ -1,7 +1,5 @@
 #include "platform/gtk/webkit_frame.h"
 
-#include "platform/gtk/test_hooks.h"
-
 namespace gtkbackend {
 
 WebFrame::WebFrame(WebView* view) : ComObject(webkit::IID_IWebFrame), view_(view) { view_->AddRef(); }
@@ -9,7 +7,6 @@ WebFrame::WebFrame(WebView* view) : ComObject(webkit::IID_IWebFrame), view_(view
 WebFrame::~WebFrame() { view_->Release(); }
 
 webkit::HRESULT STDMETHODCALLTYPE WebFrame::loadRequest(webkit::IWebMutableURLRequest* request) {
-    if (testhooks::failing("loadRequest")) return com::E_FAIL;
     if (!request) return com::E_POINTER;
     return view_->load(request);
 }

@@ -5,7 +5,6 @@
 
 #include "platform/forms/strings.h"
 #include "platform/gtk/native.h"
-#include "platform/gtk/test_hooks.h"
 #include "platform/gtk/webkit_frame.h"
 #include "platform/win32/window.h"
 
@@ -49,7 +48,6 @@ WebView::~WebView() {
 bool WebView::alive() const { return view_ && win32::isWindow(host_); }
 
 webkit::HRESULT STDMETHODCALLTYPE WebView::setHostWindow(webkit::HWND window) {
-    if (testhooks::failing("setHostWindow")) return E_FAIL;
     GtkWidget* surface = hostSurface(window);
     if (!surface) return E_INVALIDARG;
     host_ = window;
@@ -65,7 +63,6 @@ webkit::HRESULT STDMETHODCALLTYPE WebView::setHostWindow(webkit::HWND window) {
 }
 
 webkit::HRESULT STDMETHODCALLTYPE WebView::initWithFrame(webkit::RECT frame, webkit::BSTR, webkit::BSTR) {
-    if (testhooks::failing("initWithFrame")) return E_FAIL;
     GtkWidget* surface = hostSurface(host_);
     if (!surface) return E_FAIL;
     if (frame.right < frame.left || frame.bottom < frame.top) return E_INVALIDARG;
@@ -80,7 +77,6 @@ webkit::HRESULT STDMETHODCALLTYPE WebView::initWithFrame(webkit::RECT frame, web
 }
 
 webkit::HRESULT STDMETHODCALLTYPE WebView::setCustomUserAgent(webkit::BSTR userAgent) {
-    if (testhooks::failing("setCustomUserAgent")) return E_FAIL;
     std::string agent = forms::toUtf8(com::fromBSTR(userAgent));
     if (view_) webkit_settings_set_user_agent(webkit_web_view_get_settings(view_), agent.c_str());
     return S_OK;
@@ -89,7 +85,6 @@ webkit::HRESULT STDMETHODCALLTYPE WebView::setCustomUserAgent(webkit::BSTR userA
 webkit::HRESULT STDMETHODCALLTYPE WebView::mainFrame(webkit::IWebFrame** frame) {
     if (!frame) return E_POINTER;
     *frame = nullptr;
-    if (testhooks::failing("mainFrame")) return E_FAIL;
     *frame = new WebFrame(this);
     return S_OK;
 }
@@ -97,7 +92,6 @@ webkit::HRESULT STDMETHODCALLTYPE WebView::mainFrame(webkit::IWebFrame** frame) 
 webkit::HRESULT STDMETHODCALLTYPE WebView::isLoading(webkit::BOOL* loading) {
     if (!loading) return E_POINTER;
     *loading = 0;
-    if (testhooks::failing("isLoading")) return E_FAIL;
     // Once the host window is gone the view has stopped for good.
     *loading = alive() && webkit_web_view_is_loading(view_) ? 1 : 0;
     return S_OK;
@@ -106,7 +100,6 @@ webkit::HRESULT STDMETHODCALLTYPE WebView::isLoading(webkit::BOOL* loading) {
 webkit::HRESULT STDMETHODCALLTYPE WebView::goBack(webkit::BOOL* succeeded) {
     if (!succeeded) return E_POINTER;
     *succeeded = 0;
-    if (testhooks::failing("goBack")) return E_FAIL;
     if (alive() && webkit_web_view_can_go_back(view_)) {
         webkit_web_view_go_back(view_);
         *succeeded = 1;
@@ -117,7 +110,6 @@ webkit::HRESULT STDMETHODCALLTYPE WebView::goBack(webkit::BOOL* succeeded) {
 webkit::HRESULT STDMETHODCALLTYPE WebView::goForward(webkit::BOOL* succeeded) {
     if (!succeeded) return E_POINTER;
     *succeeded = 0;
-    if (testhooks::failing("goForward")) return E_FAIL;
     if (alive() && webkit_web_view_can_go_forward(view_)) {
         webkit_web_view_go_forward(view_);
         *succeeded = 1;
@@ -147,7 +139,6 @@ webkit::HRESULT WebView::load(webkit::IWebMutableURLRequest* request) {
             soup_message_headers_replace(h, "Pragma", "no-cache");
         }
     }
-    testhooks::log("load " + address);
     stopTimer();
     webkit_web_view_load_request(view_, req);
     g_object_unref(req);
@@ -173,19 +164,13 @@ void WebView::onViewDestroyed(GtkWidget*, gpointer data) {
 
 void WebView::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
     auto* self = static_cast<WebView*>(data);
-    if (event == WEBKIT_LOAD_FINISHED) {
-        self->stopTimer();
-        testhooks::log("load finished");
-    }
+    if (event == WEBKIT_LOAD_FINISHED) self->stopTimer();
 }
 
 gboolean WebView::onTimeout(gpointer data) {
     auto* self = static_cast<WebView*>(data);
     self->timer_ = 0;
-    if (self->view_ && webkit_web_view_is_loading(self->view_)) {
-        testhooks::log("load timed out");
-        webkit_web_view_stop_loading(self->view_);
-    }
+    if (self->view_ && webkit_web_view_is_loading(self->view_)) webkit_web_view_stop_loading(self->view_);
     return G_SOURCE_REMOVE;
 }
 

@@ -22,6 +22,8 @@ public:
 
     // The frame's loadRequest.
     webkit::HRESULT load(webkit::IWebMutableURLRequest* request);
+    // The engine's widget; null once destroyed with its host.
+    WebKitWebView* widget() const { return view_; }
 
 private:
     bool alive() const;  // the view exists and its host window still does

@@ -1,5 +1,6 @@
 """End-to-end harness: a local origin server, an X server of the test's own, and
-the program under test driven through X input and its test hooks.
+the program under test (pelmora_e2e: the program with the test harness) driven
+through X input and the harness's control channel, and watched through its log.
 
 The server is the origin for every http:// address: the program reaches it
 through http_proxy, so it sees absolute-form request lines and the real Host.
@@ -172,9 +173,9 @@ class Screenshot:
 class Session:
     """One run of the program on its own display, against its own origin server."""
 
-    def __init__(self, binary, env=None):
+    def __init__(self, binary, fail=None):
         self.binary = binary
-        self.extra_env = env or {}
+        self.fail = fail  # engine operations that answer E_FAIL, comma-separated
         self.tmp = tempfile.mkdtemp(prefix="pelmora-e2e-")
         self.origin = Origin(os.path.join(self.tmp, "requests.log"))
         self.display = Display()
@@ -195,18 +196,18 @@ class Session:
             XDG_DATA_HOME=os.path.join(self.tmp, "data"),
             XDG_RUNTIME_DIR=os.path.join(self.tmp, "run"),
             NO_AT_BRIDGE="1",
-            PELMORA_TEST_LOG=self.log_path,
-            PELMORA_TEST_CONTROL=self.fifo,
         )
         env.pop("https_proxy", None)
-        env.update(self.extra_env)
         for d in ("config", "cache", "data", "run"):
             os.makedirs(os.path.join(self.tmp, d), mode=0o700, exist_ok=True)
         return env
 
     def start(self):
         self.stderr = open(os.path.join(self.tmp, "stderr.txt"), "wb")
-        self.proc = subprocess.Popen([self.binary], env=self.env(), stdout=self.stderr, stderr=self.stderr)
+        args = [self.binary, "--log", self.log_path, "--control", self.fifo]
+        if self.fail:
+            args += ["--fail", self.fail]
+        self.proc = subprocess.Popen(args, env=self.env(), stdout=self.stderr, stderr=self.stderr)
         self.window = self.find_window()
         return self
 

@@ -9,7 +9,7 @@ MESSAGE = "msgbox open icon=warning title=pelmora text=pelmora was unable to loa
 
 
 def test_failing_operation_shows_the_message(binary, operation):
-    s = e2e.Session(binary, env={"PELMORA_TEST_FAIL": operation})
+    s = e2e.Session(binary, fail=operation)
     s.origin.add(e2e.START_PAGE, colour="#00c000")
     try:
         s.start()
