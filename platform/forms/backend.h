@@ -6,6 +6,7 @@
 
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/settings.h"
 
 namespace forms {
 
@@ -55,6 +56,8 @@ public:
     virtual win32::RECT screenRect(Control& c) = 0;
     virtual void regionChanged(Form& form, win32::HRGN region, bool redraw) = 0;
     virtual void iconChanged(Form& form, win32::WPARAM which, win32::HICON icon) = 0;
+    // The per-user settings store behind GetSetting and SaveSetting.
+    virtual SettingsStore& settingsStore() = 0;
 };
 
 }  // namespace forms

@@ -26,6 +26,7 @@ void checkStatus(int32_t hr);
 struct ProgramEnded {};
 
 constexpr int32_t errInvalidProcedureCall = 5;
+constexpr int32_t errPathFileAccess = 75;
 constexpr int32_t errInvalidPropertyValue = 380;
 
 }  // namespace forms

@@ -4,6 +4,7 @@
 
 #include "platform/forms/backend.h"
 #include "platform/gtk/busy_pointer.h"
+#include "platform/gtk/settings_file.h"
 
 namespace gtkbackend {
 
@@ -33,11 +34,13 @@ public:
     win32::RECT screenRect(forms::Control& c) override;
     void regionChanged(forms::Form& form, win32::HRGN region, bool redraw) override;
     void iconChanged(forms::Form& form, win32::WPARAM which, win32::HICON icon) override;
+    forms::SettingsStore& settingsStore() override { return settings_; }
 
 private:
     GtkWidget* window() const;
     std::unique_ptr<FormWindow> form_;
     BusyPointer busy_;
+    SettingsFile settings_{SettingsFile::userConfigDir()};
     // The program changed what the window shows since the last DoEvents.
     bool changed_ = false;
 };

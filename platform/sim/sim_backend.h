@@ -7,6 +7,7 @@
 
 #include "platform/forms/backend.h"
 #include "platform/forms/runtime.h"
+#include "platform/sim/sim_settings.h"
 
 namespace sim {
 
@@ -34,6 +35,7 @@ public:
     std::vector<std::pair<win32::WPARAM, win32::HICON>> iconsSet;
     std::vector<forms::Control*> programFocus;  // focusChanged calls, null for the form
     forms::ScreenInfo screenInfo{1280, 1024};
+    SimSettings settings;  // the store behind GetSetting and SaveSetting
 
     // Called after every geometry change of a control or the form.
     std::function<void(forms::Control&)> onGeometry;
@@ -79,6 +81,7 @@ public:
     win32::RECT screenRect(forms::Control& c) override;
     void regionChanged(forms::Form& form, win32::HRGN region, bool redraw) override;
     void iconChanged(forms::Form& form, win32::WPARAM which, win32::HICON icon) override;
+    forms::SettingsStore& settingsStore() override { return settings; }
 
 private:
     struct Scripted {
