@@ -21,8 +21,6 @@ namespace gtkbackend {
 namespace {
 
 constexpr const char* kFileName = "settings.ini";
-// A writer holds the lock for milliseconds; longer than this means it is stuck.
-constexpr auto kLockPatience = std::chrono::seconds(10);
 
 struct KeyFileFree {
     void operator()(GKeyFile* k) const { g_key_file_free(k); }
@@ -115,10 +113,10 @@ private:
 };
 
 // An exclusive advisory lock on a file of its own, which no rename replaces.
-Fd takeLock(const std::string& lockPath, const SaveFailure& fail) {
+Fd takeLock(const std::string& lockPath, std::chrono::milliseconds patience, const SaveFailure& fail) {
     Fd fd(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (fd.get() < 0) fail.raise("cannot open the lock file " + lockPath + ": " + reason(errno));
-    auto deadline = std::chrono::steady_clock::now() + kLockPatience;
+    auto deadline = std::chrono::steady_clock::now() + patience;
     auto pause = std::chrono::microseconds(50);
     while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
         int err = errno;
@@ -126,16 +124,18 @@ Fd takeLock(const std::string& lockPath, const SaveFailure& fail) {
         if (err != EWOULDBLOCK) fail.raise("cannot lock " + lockPath + ": " + reason(err));
         if (std::chrono::steady_clock::now() >= deadline)
             fail.raise("another program has held the lock file " + lockPath + " for " +
-                       std::to_string(kLockPatience.count()) + " seconds");
+                       std::to_string(patience.count()) + " ms");
         std::this_thread::sleep_for(pause);
-        if (pause < std::chrono::milliseconds(2)) pause *= 2;
+        if (pause < std::chrono::microseconds(400)) pause *= 2;
     }
     return fd;
 }
 
 }  // namespace
 
-SettingsFile::SettingsFile(std::string configDir) : configDir_(std::move(configDir)) {}
+// A writer holds the lock for milliseconds; a wait of seconds means it is stuck.
+SettingsFile::SettingsFile(std::string configDir, std::chrono::milliseconds lockPatience)
+    : configDir_(std::move(configDir)), lockPatience_(lockPatience) {}
 
 std::string SettingsFile::userConfigDir() { return g_get_user_config_dir(); }
 
@@ -164,7 +164,7 @@ void SettingsFile::write(std::u16string_view application, std::u16string_view se
 
     if (g_mkdir_with_parents(dir.c_str(), 0700) != 0)
         fail.raise("cannot make the directory " + dir + ": " + reason(errno));
-    Fd lock = takeLock(file + ".lock", fail);
+    Fd lock = takeLock(file + ".lock", lockPatience_, fail);
 
     std::string old;
     bool corrupt = false;

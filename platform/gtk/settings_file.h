@@ -1,6 +1,7 @@
 // The real backend's settings store: one GKeyFile per application, at
 // <config dir>/<application>/settings.ini, section = group, key = key. Needs GLib only.
 #pragma once
+#include <chrono>
 #include <string>
 
 #include "platform/forms/settings.h"
@@ -10,7 +11,8 @@ namespace gtkbackend {
 class SettingsFile final : public forms::SettingsStore {
 public:
     // configDir holds one directory per application (the program passes userConfigDir()).
-    explicit SettingsFile(std::string configDir);
+    // A save waits for the lock at most lockPatience, then fails.
+    explicit SettingsFile(std::string configDir, std::chrono::milliseconds lockPatience = std::chrono::seconds(10));
     // $XDG_CONFIG_HOME, or GLib's default for it. GLib reads it once per process.
     static std::string userConfigDir();
     // The settings file of an application.
@@ -29,6 +31,7 @@ protected:
 
 private:
     std::string configDir_;
+    std::chrono::milliseconds lockPatience_;
 };
 
 }  // namespace gtkbackend
