@@ -19,7 +19,7 @@ struct DefaultFav {
 constexpr DefaultFav kDefaults[4] = {
     {u"pelmora", u"http://www.pelmora.example/"},
     {u"pelmora Help", u"http://www.pelmora.example/help/"},
-    {u"Safari for Developers", u"http://developer.apple.com/safari/"},
+    {u"Apple Developer", u"http://developer.apple.com/safari/"},
     {u"FC Barcelona", u"http://www.fcbarcelona.com/"},
 };
 
