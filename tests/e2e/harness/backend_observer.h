@@ -38,6 +38,7 @@ public:
     void iconChanged(forms::Form& form, win32::WPARAM which, win32::HICON icon) override {
         gtk_.iconChanged(form, which, icon);
     }
+    forms::SettingsStore& settingsStore() override { return gtk_.settingsStore(); }
 
 private:
     GtkWidget* window() const;
