@@ -122,9 +122,11 @@ Fd takeLock(const std::string& lockPath, std::chrono::milliseconds patience, con
         int err = errno;
         if (err == EINTR) continue;
         if (err != EWOULDBLOCK) fail.raise("cannot lock " + lockPath + ": " + reason(err));
-        if (std::chrono::steady_clock::now() >= deadline)
-            fail.raise("another program has held the lock file " + lockPath + " for " +
-                       std::to_string(patience.count()) + " ms");
+        if (std::chrono::steady_clock::now() >= deadline) {
+            char waited[32];
+            std::snprintf(waited, sizeof waited, "%.1f s", double(patience.count()) / 1000);
+            fail.raise("another program has held the lock file " + lockPath + " for " + waited);
+        }
         std::this_thread::sleep_for(pause);
         if (pause < std::chrono::microseconds(400)) pause *= 2;
     }
