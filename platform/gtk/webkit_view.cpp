@@ -16,6 +16,15 @@ using com::E_INVALIDARG;
 using com::E_POINTER;
 using com::S_OK;
 
+// The view reaches 20 pixels past its host box, under the phone's frame. The
+// engine's overlay scroll bars take no width, so pages would lay out across that
+// hidden strip; a 20-pixel vertical bar fills it instead, and the horizontal bar
+// still takes no height. The engine takes the page's bars from body, else html;
+// important, so that a page's own bar styles neither narrow nor hide them.
+const char* const kScrollbarSheet =
+    "html,body{scrollbar-width:auto!important}"
+    "html::-webkit-scrollbar,body::-webkit-scrollbar{display:block!important;width:20px!important;height:0!important}";
+
 GtkWidget* hostSurface(win32::HWND host) {
     if (!win32::isWindow(host)) return nullptr;
     Native* n = nativeForWindow(host);
@@ -33,6 +42,10 @@ WebView::WebView() : ComObject(webkit::IID_IWebView) {
     // With the default renderer a vertically clipped view leaves its top rows
     // unpainted; this is also the fastest and smallest configuration.
     webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    WebKitUserStyleSheet* sheet = webkit_user_style_sheet_new(
+        kScrollbarSheet, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
+    webkit_user_content_manager_add_style_sheet(webkit_web_view_get_user_content_manager(view_), sheet);
+    webkit_user_style_sheet_unref(sheet);
     g_signal_connect(view_, "destroy", G_CALLBACK(onViewDestroyed), this);
     g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
 }
