@@ -149,11 +149,9 @@ void MainForm::Form_Load() {
     setWidthTwips(5955);
     skin::Module2::prevWndProc =
         win32::SetWindowLongA(hWnd(), win32::GWL_WNDPROC, reinterpret_cast<win32::LONG_PTR>(&skin::Module2::skinWindowProc));
-    void* view = nullptr;
     forms::checkStatus(com::CoCreateInstance(webkit::CLSID_WebView, nullptr, com::CLSCTX_INPROC_SERVER,
-                                             webkit::IID_IWebView, &view));
-    moWebView = static_cast<webkit::IWebView*>(view);
-    forms::checkStatus(moWebView->setHostWindow(Picture1.hWnd()));
+                                             webkit::IID_IWebView, moWebView.putVoid()));
+    forms::checkStatus(webView().setHostWindow(Picture1.hWnd()));
     win32::LoadLibraryA(forms::toAnsi(u"WebKit").c_str());
 }
 
@@ -167,7 +165,7 @@ void MainForm::Form_Activate() {
     skin::Module2::shapeFormFromPicture(*this, Picture3);
     skin::modSharedWebkit::centerForm(*this);
     int right = int(Picture1.scaleWidth()) + 20;
-    forms::checkStatus(Module1::theASM()->initWithFrame(moWebView, 0, 0, right, 415, nullptr, nullptr));
+    forms::checkStatus(Module1::theASM()->initWithFrame(moWebView.get(), 0, 0, right, 415, nullptr, nullptr));
     loadPage(std::u16string(addresses::kStartPage), true);
     expandCollapseView(false);
 }
@@ -191,6 +189,12 @@ void MainForm::Form_Unload() {
         win32::SetWindowLongA(hWnd(), win32::GWL_WNDPROC, skin::Module2::prevWndProc);
         skin::Module2::prevWndProc = 0;
     }
+    moWebView.reset();
+}
+
+webkit::IWebView& MainForm::webView() const {
+    if (!moWebView) forms::raiseObjectNotSet();
+    return *moWebView.get();
 }
 
 void MainForm::Image1_Click() { forms::Unload(*this); }

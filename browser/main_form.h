@@ -48,7 +48,7 @@ public:
 
     // State fields.
     bool mbAddressFocused = false;
-    webkit::IWebView* moWebView = nullptr;
+    com::ComPtr<webkit::IWebView> moWebView;  // released at Unload
     bool mbActionSheetShown = false;
     bool mbKeyboardShown = false;
     bool mbAddFavsShown = false;
@@ -99,6 +99,8 @@ public:
     SlideState& slideState(const forms::PictureBox& panel) { return slideStates_[&panel]; }
 
 private:
+    // moWebView, or error 91 when it holds no view.
+    webkit::IWebView& webView() const;
     std::map<const forms::PictureBox*, SlideState> slideStates_;
     void wireEvents();
     void wirePanelEvents();

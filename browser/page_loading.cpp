@@ -24,7 +24,10 @@ void MainForm::loadPage(std::u16string sURL, bool bStartPage) {
         forms::checkStatus(com::CoCreateInstance(webkit::CLSID_WebMutableURLRequest, nullptr,
                                                  com::CLSCTX_INPROC_SERVER, webkit::IID_IWebMutableURLRequest,
                                                  request.putVoid()));
-        if (!moWebView) forms::raiseError(91, u"Object variable or With block variable not set");
+        // This load's own reference: the form lets the view go at Unload, and the
+        // wait below goes on until the view answers that it has stopped.
+        com::ComPtr<webkit::IWebView> view;
+        forms::checkStatus(webView().QueryInterface(webkit::IID_IWebView, view.putVoid()));
         {
             com::BStr url(sURL);
             forms::checkStatus(request->initWithURL(url.get(), webkit::WebURLRequestReloadIgnoringCacheData,
@@ -32,17 +35,17 @@ void MainForm::loadPage(std::u16string sURL, bool bStartPage) {
         }
         {
             com::BStr agent(addresses::kUserAgent);
-            forms::checkStatus(moWebView->setCustomUserAgent(agent.get()));
+            forms::checkStatus(view->setCustomUserAgent(agent.get()));
         }
         {
             com::ComPtr<webkit::IWebFrame> frame;
-            forms::checkStatus(moWebView->mainFrame(frame.put()));
-            if (!frame) forms::raiseError(91, u"Object variable or With block variable not set");
+            forms::checkStatus(view->mainFrame(frame.put()));
+            if (!frame) forms::raiseObjectNotSet();
             forms::checkStatus(frame->loadRequest(request.get()));
         }
         for (;;) {
             com::BOOL loading = 0;
-            forms::checkStatus(moWebView->isLoading(&loading));
+            forms::checkStatus(view->isLoading(&loading));
             if (!loading) break;
             forms::DoEvents();
         }
@@ -61,13 +64,13 @@ void MainForm::loadPage(std::u16string sURL, bool bStartPage) {
 void MainForm::imgBack_Click() {
     if (mbAddFavsShown || mbActionSheetShown || mbChooseFavsShown) return;
     com::BOOL moved = 0;
-    forms::checkStatus(moWebView->goBack(&moved));
+    forms::checkStatus(webView().goBack(&moved));
 }
 
 void MainForm::imgForward_Click() {
     if (mbAddFavsShown || mbActionSheetShown || mbChooseFavsShown) return;
     com::BOOL moved = 0;
-    forms::checkStatus(moWebView->goForward(&moved));
+    forms::checkStatus(webView().goForward(&moved));
 }
 
 }  // namespace browser

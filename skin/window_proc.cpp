@@ -10,7 +10,7 @@ int16_t hiWord(int32_t value) { return int16_t(uint16_t(uint32_t(value) >> 16));
 
 namespace {
 browser::MainForm& mainForm() {
-    if (!browser::Form1) forms::raiseError(91, u"Object variable or With block variable not set");
+    if (!browser::Form1) forms::raiseObjectNotSet();
     return *browser::Form1;
 }
 

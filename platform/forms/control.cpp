@@ -39,33 +39,33 @@ void Control::notifyGeometry() {
 }
 
 void Control::setLeft(int v) {
-    left_ = v;
+    left_ = float(v);
     notifyGeometry();
 }
 
 void Control::setTop(int v) {
-    top_ = v;
+    top_ = float(v);
     notifyGeometry();
 }
 
 void Control::setWidth(int v) {
     if (v < 0) raiseError(errInvalidPropertyValue, u"Invalid property value");
-    width_ = v;
+    width_ = float(v);
     notifyGeometry();
 }
 
 void Control::setHeight(int v) {
     if (v < 0) raiseError(errInvalidPropertyValue, u"Invalid property value");
-    height_ = v;
+    height_ = float(v);
     notifyGeometry();
 }
 
 void Control::move(int left, int top, int width, int height) {
     if (width < 0 || height < 0) raiseError(errInvalidPropertyValue, u"Invalid property value");
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
+    left_ = float(left);
+    top_ = float(top);
+    width_ = float(width);
+    height_ = float(height);
     notifyGeometry();
 }
 

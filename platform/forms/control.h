@@ -1,6 +1,8 @@
-// The control tree of the run time: geometry in the container's scale (pixels),
+// The control tree of the run time: geometry in the container's scale (pixels;
+// the form's own place and size are in twips, the screen's scale),
 // visibility, z-order, focus and the events a control raises.
 #pragma once
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +14,13 @@ namespace forms {
 
 class Form;
 class Runtime;
+
+// What a backend keeps for a control: the backend's own type, made and owned by
+// the backend; the control only points at it.
+class NativeObject {
+protected:
+    ~NativeObject() = default;
+};
 
 enum class ControlKind { Form, PictureBox, TextBox, CommandButton, Label, Image };
 
@@ -40,10 +49,10 @@ public:
     bool windowed() const;
     win32::HWND hWnd() const { return hwnd_; }
 
-    int left() const { return left_; }
-    int top() const { return top_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int left() const { return int(std::lround(left_)); }
+    int top() const { return int(std::lround(top_)); }
+    int width() const { return int(std::lround(width_)); }
+    int height() const { return int(std::lround(height_)); }
     void setLeft(int v);
     void setTop(int v);
     void setWidth(int v);   // raises error 380 below 0
@@ -71,8 +80,8 @@ public:
     std::function<void(int keyCode, int shift)> onKeyDown;
     std::function<void(int keyCode, int shift)> onKeyUp;
 
-    // The backend's own object for this control.
-    void* native = nullptr;
+    // The backend's own object for this control, while it has one.
+    NativeObject* native = nullptr;
 
 protected:
     Control(ControlKind kind, Control* container, std::u16string name, int index);
@@ -90,7 +99,8 @@ private:
     std::vector<Control*> children_;
     win32::HWND hwnd_ = nullptr;
     std::unique_ptr<win32::WindowHost> host_;
-    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    // Single precision, as the form's twips are; whole pixels for the others.
+    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
 };
 

@@ -9,6 +9,8 @@ RuntimeError::RuntimeError(int32_t number, std::u16string description)
 
 void raiseError(int32_t number, std::u16string description) { throw RuntimeError(number, std::move(description)); }
 
+void raiseObjectNotSet() { raiseError(errObjectNotSet, u"Object variable or With block variable not set"); }
+
 void checkStatus(int32_t hr) {
     if (hr >= 0) return;
     // A status of the control facility carries the run time's own error number.

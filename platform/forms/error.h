@@ -18,6 +18,8 @@ private:
 };
 
 [[noreturn]] void raiseError(int32_t number, std::u16string description);
+// Error 91: a call through an object variable that holds no object.
+[[noreturn]] void raiseObjectNotSet();
 // A failing status (negative) of an engine call raises the run time's error.
 void checkStatus(int32_t hr);
 
@@ -27,6 +29,7 @@ struct ProgramEnded {};
 
 constexpr int32_t errInvalidProcedureCall = 5;
 constexpr int32_t errPathFileAccess = 75;
+constexpr int32_t errObjectNotSet = 91;
 constexpr int32_t errInvalidPropertyValue = 380;
 
 }  // namespace forms

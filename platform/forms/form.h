@@ -26,7 +26,8 @@ public:
         return ref;
     }
 
-    // Twips, single precision.
+    // Twips, single precision: the same place and size as left(), top(), width()
+    // and height(), unrounded.
     float leftTwips() const { return left_; }
     float topTwips() const { return top_; }
     float widthTwips() const { return width_; }
@@ -66,7 +67,6 @@ private:
     friend class Runtime;
     void adopt(std::unique_ptr<Control> c);
     std::vector<std::unique_ptr<Control>> owned_;
-    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool loaded_ = false;
     bool unloaded_ = false;
 };

@@ -40,12 +40,19 @@ bool takesFocusOnClick(const Control& c) {
 }
 }  // namespace
 
-Runtime::Runtime(Backend& backend, std::u16string appTitle) : backend_(backend), appTitle_(std::move(appTitle)) {
+Runtime::Runtime(Backend& backend, std::u16string appTitle)
+    : backend_(backend), previous_(gCurrent), appTitle_(std::move(appTitle)) {
     gCurrent = this;
 }
 
 Runtime::~Runtime() {
-    if (gCurrent == this) gCurrent = nullptr;
+    if (gCurrent == this) {
+        gCurrent = previous_;
+        return;
+    }
+    // Destroyed out of turn: the ones made after it skip it.
+    for (Runtime* r = gCurrent; r; r = r->previous_)
+        if (r->previous_ == this) r->previous_ = previous_;
 }
 
 Runtime& Runtime::current() { return *gCurrent; }

@@ -16,8 +16,12 @@ constexpr int vbKeyTab = 9;
 
 class Runtime {
 public:
+    // The run time made last and not yet destroyed is the current one: a run time
+    // made inside another's life gives the current place back when it goes.
     explicit Runtime(Backend& backend, std::u16string appTitle = u"pelmora");
     ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
     static Runtime& current();
     static Runtime* currentOrNull();
 
@@ -65,6 +69,7 @@ private:
     void destroyNative(Form& form);
     void reportAndEnd(const RuntimeError& e);
     Backend& backend_;
+    Runtime* previous_;  // current before this one
     std::u16string appTitle_;
     Form* form_ = nullptr;
     Control* focus_ = nullptr;

@@ -16,8 +16,8 @@ void onClicked(GtkButton*, gpointer data) {
 
 }  // namespace
 
-Native* createCommandButton(forms::CommandButton& b) {
-    auto* n = new Native;
+std::unique_ptr<Native> createCommandButton(forms::CommandButton& b) {
+    auto n = std::make_unique<Native>();
     n->control = &b;
     n->outer = pelmora_native_box_new();
     n->inner = gtk_button_new_with_label(forms::toUtf8(b.caption()).c_str());

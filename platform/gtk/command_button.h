@@ -5,7 +5,7 @@
 
 namespace gtkbackend {
 
-Native* createCommandButton(forms::CommandButton& b);
+std::unique_ptr<Native> createCommandButton(forms::CommandButton& b);
 void applyButtonCaption(forms::CommandButton& b);
 
 }  // namespace gtkbackend

@@ -51,20 +51,23 @@ GtkBackend::~GtkBackend() = default;
 GtkWidget* GtkBackend::window() const { return form_ ? form_->window() : nullptr; }
 
 void GtkBackend::create(forms::Control& c) {
-    Native* n = nullptr;
+    std::unique_ptr<Native> made;
     switch (c.kind()) {
     case ControlKind::Form:
         form_ = std::make_unique<FormWindow>(static_cast<forms::Form&>(c));
         registerWindow(c.hWnd(), nativeOf(c));
         return;
-    case ControlKind::PictureBox: n = createPictureBox(static_cast<forms::PictureBox&>(c)); break;
-    case ControlKind::TextBox: n = createTextBox(static_cast<forms::TextBox&>(c)); break;
-    case ControlKind::CommandButton: n = createCommandButton(static_cast<forms::CommandButton&>(c)); break;
+    case ControlKind::PictureBox: made = createPictureBox(static_cast<forms::PictureBox&>(c)); break;
+    case ControlKind::TextBox: made = createTextBox(static_cast<forms::TextBox&>(c)); break;
+    case ControlKind::CommandButton: made = createCommandButton(static_cast<forms::CommandButton&>(c)); break;
     case ControlKind::Label:
     case ControlKind::Image: return;  // drawn on the container's surface
     }
+    Native* n = made.get();
+    natives_.push_back(std::move(made));
     c.native = n;
     registerWindow(c.hWnd(), n);
+    if (c.kind() == ControlKind::TextBox) applyText(static_cast<forms::TextBox&>(c));
     GtkWidget* parent = parentSurface(c);
     gtk_layout_put(GTK_LAYOUT(parent), n->outer, c.left(), c.top());
     placeWindowed(c);
@@ -77,9 +80,9 @@ void GtkBackend::destroy(forms::Form& form) {
     busy_.set(nullptr, false);
     for (auto& c : form.controls()) {
         unregisterWindow(c->hWnd());
-        delete nativeOf(*c);
         c->native = nullptr;
     }
+    natives_.clear();
     unregisterWindow(form.hWnd());
     if (form_) form_->destroy();
 }

@@ -1,10 +1,12 @@
 // The forms backend over GTK 3 on GDK's X11 backend. Make one after gtk_init.
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "platform/forms/backend.h"
 #include "platform/gtk/busy_pointer.h"
 #include "platform/gtk/settings_file.h"
+#include "platform/gtk/native.h"
 
 namespace gtkbackend {
 
@@ -39,6 +41,8 @@ public:
 private:
     GtkWidget* window() const;
     std::unique_ptr<FormWindow> form_;
+    // The other controls' native objects, until the form's window is destroyed.
+    std::vector<std::unique_ptr<Native>> natives_;
     BusyPointer busy_;
     SettingsFile settings_{SettingsFile::userConfigDir()};
     // The program changed what the window shows since the last DoEvents.

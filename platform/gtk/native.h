@@ -1,8 +1,10 @@
-// What the GTK backend keeps for each control, hung on Control::native.
+// What the GTK backend keeps for each control: owned by the backend (the form's
+// by its FormWindow), pointed at by Control::native.
 #pragma once
 #include <gtk/gtk.h>
 
 #include <functional>
+#include <memory>
 
 #include "platform/forms/control.h"
 
@@ -12,7 +14,7 @@ class Runtime;
 
 namespace gtkbackend {
 
-struct Native {
+struct Native final : forms::NativeObject {
     forms::Control* control = nullptr;
     // The control's native window: the GtkWindow for the form, a NativeBox for
     // every other windowed control. Null for drawn controls and after destroy.

@@ -20,8 +20,8 @@ gboolean onPress(GtkWidget* surface, GdkEventButton* e, gpointer data) {
 
 }  // namespace
 
-Native* createPictureBox(forms::PictureBox& p) {
-    auto* n = new Native;
+std::unique_ptr<Native> createPictureBox(forms::PictureBox& p) {
+    auto n = std::make_unique<Native>();
     n->control = &p;
     n->outer = pelmora_native_box_new();
     gtk_widget_set_can_focus(n->outer, TRUE);

@@ -6,7 +6,7 @@
 
 namespace gtkbackend {
 
-Native* createPictureBox(forms::PictureBox& p);
+std::unique_ptr<Native> createPictureBox(forms::PictureBox& p);
 void applyPictureBoxSize(forms::PictureBox& p);
 
 }  // namespace gtkbackend

@@ -47,8 +47,8 @@ std::string styleFor(const forms::TextBox& t) {
 
 }  // namespace
 
-Native* createTextBox(forms::TextBox& t) {
-    auto* n = new Native;
+std::unique_ptr<Native> createTextBox(forms::TextBox& t) {
+    auto n = std::make_unique<Native>();
     n->control = &t;
     n->outer = pelmora_native_box_new();
     n->inner = gtk_entry_new();
@@ -65,8 +65,6 @@ Native* createTextBox(forms::TextBox& t) {
     g_signal_connect(n->inner, "button-release-event", G_CALLBACK(onRelease), &t);
     gtk_container_add(GTK_CONTAINER(n->outer), n->inner);
     gtk_widget_show(n->inner);
-    t.native = n;
-    applyText(t);
     return n;
 }
 

@@ -7,7 +7,7 @@
 
 namespace gtkbackend {
 
-Native* createTextBox(forms::TextBox& t);
+std::unique_ptr<Native> createTextBox(forms::TextBox& t);
 void applyText(forms::TextBox& t);
 
 }  // namespace gtkbackend

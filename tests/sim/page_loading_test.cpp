@@ -174,6 +174,16 @@ TEST(Objects, StartUpKeepsOnlyTheView) {
     EXPECT_EQ(webkit::liveObjects(), before + 1);
 }
 
+TEST(Objects, UnloadReleasesTheView) {
+    long before = webkit::liveObjects();
+    App app;
+    app.start();
+    app.backend.click(app.f().Image1);
+    ASSERT_TRUE(app.f().unloaded());
+    EXPECT_FALSE(app.f().moWebView);
+    EXPECT_EQ(webkit::liveObjects(), before);
+}
+
 TEST_F(Started, RequestsAndStringsAreReleased) {
     long objects = webkit::liveObjects();
     for (int i = 0; i < 5; ++i) f().loadPage(u"http://a.example/", false);
@@ -240,6 +250,7 @@ TEST_F(Started, AFailingHistoryStepIsUntrappedAndEndsTheProgram) {
 }
 
 TEST(HomeButton, DuringAWaitEndsTheProgramAndShowsNothingAgain) {
+    long objectsBefore = webkit::liveObjects();
     App app;
     app.engine.pollsPerLoad = 1000000;
     int geometryAfterUnload = 0;
@@ -255,8 +266,11 @@ TEST(HomeButton, DuringAWaitEndsTheProgramAndShowsNothingAgain) {
     EXPECT_TRUE(app.backend.messageBoxes.empty());
     // The set-up's last step still ran on the control objects.
     EXPECT_EQ(app.f().Picture1.top(), 210);
-    // The wait ended at its next poll.
+    // The wait ended at its next poll, the view answering that it had stopped;
+    // the load's own reference was the view's last.
     EXPECT_LT(app.backend.pumps, 10);
+    EXPECT_EQ(app.engine.callsOf("isLoading").size(), 4u);  // three before the click, one after
+    EXPECT_EQ(webkit::liveObjects(), objectsBefore);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The run time's focus and event order, on a small form of its own.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,52 @@ TEST_F(Events, StartFocusesTheFirstControlInTabOrder) {
     rt2.start(other);
     EXPECT_EQ(other.log, Log{"A.GotFocus"});
     EXPECT_EQ(rt2.focus(), &other.A);
+}
+
+TEST_F(Events, ARunTimeMadeInsideAnotherGivesTheCurrentPlaceBack) {
+    using forms::Runtime;
+    sim::SimBackend b2, b3;
+    {
+        Runtime inner(b2);
+        EXPECT_EQ(&Runtime::current(), &inner);
+        {
+            Runtime innermost(b3);
+            EXPECT_EQ(&Runtime::current(), &innermost);
+        }
+        EXPECT_EQ(&Runtime::current(), &inner);
+    }
+    EXPECT_EQ(&Runtime::current(), &rt);
+    // Destroyed out of turn: the later one stays current, then gives back the first.
+    auto second = std::make_unique<Runtime>(b2);
+    auto third = std::make_unique<Runtime>(b3);
+    second.reset();
+    EXPECT_EQ(&Runtime::current(), third.get());
+    third.reset();
+    EXPECT_EQ(&Runtime::current(), &rt);
+    // The first one's focus requests work again.
+    rt.dispatch([&] { form.B.setFocus(); });
+    EXPECT_EQ(form.log, (Log{"A.LostFocus", "B.GotFocus"}));
+    EXPECT_EQ(rt.focus(), &form.B);
+}
+
+TEST(FormGeometry, TheFormAnswersItsTwipsThroughEveryAccessor) {
+    TinyForm f;
+    f.setLeftTwips(3705);
+    f.setTopTwips(2895.5f);
+    f.setWidthTwips(5955);
+    f.setHeightTwips(10920);
+    EXPECT_EQ(f.left(), 3705);
+    EXPECT_EQ(f.top(), 2896);
+    EXPECT_FLOAT_EQ(f.topTwips(), 2895.5f);
+    EXPECT_EQ(f.width(), 5955);
+    EXPECT_EQ(f.height(), 10920);
+    EXPECT_EQ(f.pixelWidth(), 397);
+    EXPECT_EQ(f.pixelHeight(), 728);
+    // The control setters move the same place.
+    f.setLeft(150);
+    f.setWidth(1500);
+    EXPECT_FLOAT_EQ(f.leftTwips(), 150);
+    EXPECT_EQ(f.pixelWidth(), 100);
 }
 
 TEST_F(Events, FocusRequests) {
