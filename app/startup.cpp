@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include "app/resources.h"
 #include "platform/gtk/webkit_engine.h"
 
 namespace app {
@@ -11,6 +12,7 @@ int run(int argc, char** argv, Registrations& registrations) {
     // coordinates need X11 (XWayland on a Wayland desktop).
     gdk_set_allowed_backends("x11");
     gtk_init(&argc, &argv);
+    registerResources();
     gtkbackend::GtkBackend gtk;
     gtkbackend::installEngine();
     registrations.registerClasses();

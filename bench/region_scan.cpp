@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/resources.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/runtime.h"
 #include "platform/sim/sim_backend.h"
@@ -17,6 +18,7 @@ namespace {
 
 struct MaskForm {
     MaskForm() {
+        app::registerResources();
         form.setWidthTwips(5955);
         form.setHeightTwips(10920);
         pic.setPicture(forms::loadPicture("mask.bmp"));

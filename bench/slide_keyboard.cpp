@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "app/resources.h"
 #include "browser/main_form.h"
 #include "platform/forms/runtime.h"
 #include "platform/gtk/gtk_backend.h"
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
     }
     // The start page goes nowhere: a refused proxy fails its fetch at once.
     setenv("http_proxy", "http://127.0.0.1:9/", 1);
+    app::registerResources();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     benchmark::RunSpecifiedBenchmarks();

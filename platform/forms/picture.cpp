@@ -5,18 +5,14 @@
 
 #include <map>
 
-#include "assets/pelmora_assets.h"
 #include "platform/forms/error.h"
+#include "platform/win32/resources.h"
 
 namespace forms {
-namespace {
-constexpr const char* kPrefix = "/org/pelmora/assets/";
-}
 
 std::string resourceBytes(const std::string& name) {
-    // Referencing the resource keeps it linked in and registered.
-    (void)pelmora_assets_get_resource();
-    std::string path = kPrefix + name;
+    std::string path = win32::resourcePath(name);
+    if (path.empty()) return {};
     GBytes* bytes = g_resources_lookup_data(path.c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
     if (!bytes) return {};
     gsize size = 0;
@@ -27,12 +23,11 @@ std::string resourceBytes(const std::string& name) {
 }
 
 std::shared_ptr<const Picture> loadPicture(const std::string& name) {
-    static std::map<std::string, std::shared_ptr<const Picture>> cache;
-    auto it = cache.find(name);
+    static std::map<std::string, std::shared_ptr<const Picture>> cache;  // by path
+    std::string path = win32::resourcePath(name);
+    auto it = cache.find(path);
     if (it != cache.end()) return it->second;
-    (void)pelmora_assets_get_resource();
-    std::string path = kPrefix + name;
-    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_resource(path.c_str(), nullptr);
+    GdkPixbuf* pixbuf = path.empty() ? nullptr : gdk_pixbuf_new_from_resource(path.c_str(), nullptr);
     if (!pixbuf) raiseError(481, u"Invalid picture");
     auto pic = std::make_shared<Picture>();
     pic->resource = path;
@@ -48,7 +43,7 @@ std::shared_ptr<const Picture> loadPicture(const std::string& name) {
             pic->pixels[size_t(y) * size_t(pic->width) + size_t(x)] = win32::RGB(p[0], p[1], p[2]);
         }
     g_object_unref(pixbuf);
-    cache[name] = pic;
+    cache[path] = pic;
     return pic;
 }
 

@@ -1,4 +1,5 @@
-// A picture carried by the program, decoded from its embedded resource.
+// A picture carried by the program, decoded from its embedded resource (under the
+// prefix the program registered: platform/win32/resources.h).
 #pragma once
 #include <memory>
 #include <string>

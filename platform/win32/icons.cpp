@@ -1,5 +1,5 @@
 // Icons of the program's icon groups. A group named NAME is the embedded icon file
-// /org/pelmora/assets/NAME.ico; resource names are matched without regard to case.
+// NAME.ico under the program's resource prefix; names are matched without regard to case.
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gio/gio.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <tuple>
 
-#include "assets/pelmora_assets.h"
 #include "platform/win32/gdi.h"
+#include "platform/win32/resources.h"
 
 namespace win32 {
 
@@ -31,8 +31,6 @@ struct HICON__ {
 };
 
 namespace {
-
-constexpr const char* kPrefix = "/org/pelmora/assets/";
 
 uint32_t le16(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
 uint32_t le32(const uint8_t* p) { return le16(p) | le16(p + 2) << 16; }
@@ -147,21 +145,20 @@ std::shared_ptr<const Group> parseIco(const uint8_t* data, size_t size) {
 
 // Null when the program has no icon group of that name.
 std::shared_ptr<const Group> findGroup(const std::string& upperName) {
-    static std::map<std::string, std::shared_ptr<const Group>> groups;
-    auto it = groups.find(upperName);
+    if (upperName.find('/') != std::string::npos) return nullptr;
+    std::string path = resourcePath(upperName + ".ico");
+    if (path.empty()) return nullptr;
+    static std::map<std::string, std::shared_ptr<const Group>> groups;  // by path
+    auto it = groups.find(path);
     if (it != groups.end()) return it->second;
     std::shared_ptr<const Group> group;
-    if (upperName.find('/') == std::string::npos) {
-        (void)pelmora_assets_get_resource();  // keeps the resource linked and registered
-        std::string path = kPrefix + upperName + ".ico";
-        if (GBytes* bytes = g_resources_lookup_data(path.c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr)) {
-            gsize n = 0;
-            auto* p = static_cast<const uint8_t*>(g_bytes_get_data(bytes, &n));
-            group = parseIco(p, n);
-            g_bytes_unref(bytes);
-        }
+    if (GBytes* bytes = g_resources_lookup_data(path.c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr)) {
+        gsize n = 0;
+        auto* p = static_cast<const uint8_t*>(g_bytes_get_data(bytes, &n));
+        group = parseIco(p, n);
+        g_bytes_unref(bytes);
     }
-    groups[upperName] = group;
+    groups[path] = group;
     return group;
 }
 

@@ -1,9 +1,18 @@
 #include "tests/sim/fixture.h"
 
+#include "app/resources.h"
 #include "platform/forms/strings.h"
 #include "skin/skin.h"
 
 namespace simtest {
+namespace {
+
+// Every test finds the program's pictures and icon group, as the program does.
+struct Resources {
+    Resources() { app::registerResources(); }
+} gResources;
+
+}  // namespace
 
 App::App() : engine((sim::SimEngine::instance().install(), sim::SimEngine::instance())), runtime(backend) {
     skin::Module2::prevWndProc = 0;

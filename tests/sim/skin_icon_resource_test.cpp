@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "app/resources.h"
+#include "platform/forms/error.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/runtime.h"
 #include "platform/win32/gdi.h"
+#include "platform/win32/resources.h"
 
 namespace {
 
@@ -100,6 +103,24 @@ TEST(SkinIconGroup, WhatIsNoIconGroupGivesNoHandle) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(win32::LoadImageA(c.module, c.name, c.type, 32, 32, win32::LR_SHARED), nullptr);
     }
+}
+
+TEST(SkinIconGroup, ResourcesComeOnlyFromThePrefixTheProgramRegistered) {
+    win32::setResourcePrefix("/nowhere/");
+    HICON icon = load("AAA", 32, 32);
+    bool pictureFound = true;
+    try {
+        forms::loadPicture("face.jpg");
+    } catch (const forms::RuntimeError& e) {
+        pictureFound = e.number() != 481;
+    }
+    std::string bytes = forms::resourceBytes("AAA.ico");
+    app::registerResources();
+    EXPECT_EQ(icon, nullptr);
+    EXPECT_FALSE(pictureFound);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_NE(load("AAA", 32, 32), nullptr);
+    EXPECT_NO_THROW(forms::loadPicture("face.jpg"));
 }
 
 TEST(SkinIconGroup, BackendsSeeTheWholeGroupThroughAnyOfItsIcons) {
