@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "platform/win32/call_trace.h"
+
 namespace win32 {
 
 struct HDC__ {
@@ -28,11 +30,6 @@ std::set<HRGN>& regions() {
 
 bool isRegion(HGDIOBJ object) { return object && regions().count(static_cast<HRGN>(object)) != 0; }
 
-std::function<void(const TracedCall&)>& traceHook() {
-    static std::function<void(const TracedCall&)> hook;
-    return hook;
-}
-
 std::vector<RECT> bandedRects(const cairo_region_t* region) {
     std::vector<RECT> out;
     int n = cairo_region_num_rectangles(region);
@@ -51,12 +48,6 @@ int complexity(const cairo_region_t* region) {
 
 intptr_t handle(const void* p) { return reinterpret_cast<intptr_t>(p); }
 }  // namespace
-
-void setCallTrace(std::function<void(const TracedCall&)> trace) { traceHook() = std::move(trace); }
-bool callTraceOn() { return bool(traceHook()); }
-void traceCall(TracedCall call) {
-    if (auto& hook = traceHook()) hook(call);
-}
 
 HDC createMemoryDC(int width, int height, const COLORREF* pixels) {
     HDC dc = new HDC__;

@@ -1,8 +1,6 @@
 // Device contexts over images, regions and icons, as the backends see them.
 #pragma once
 #include <cstddef>
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "platform/win32/win32.h"
@@ -34,20 +32,5 @@ const IconImage* iconImage(HICON icon);
 // Every image of the icon group the icon was loaded from, at their own sizes, in the
 // group's order (for a window manager that takes several sizes); empty if unknown.
 std::vector<const IconImage*> iconGroupImages(HICON icon);
-
-// A record of one window API call, for tests that check which calls were made in
-// which order. Recorded as each call returns, so a call made inside another
-// (a window procedure's) comes first.
-struct TracedCall {
-    std::string function;        // "GetWindow", "SendMessageA", ...
-    std::vector<intptr_t> args;  // numbers and handles, in the call's order
-    std::string text;            // a string argument (LoadImageA's name); empty if none
-    intptr_t result = 0;
-};
-// Traced: GetWindow, GetSystemMetrics, LoadImageA, SendMessageA, CreateRectRgn,
-// CombineRgn, DeleteObject, SetWindowRgn. Null stops the trace.
-void setCallTrace(std::function<void(const TracedCall&)> trace);
-bool callTraceOn();
-void traceCall(TracedCall call);
 
 }  // namespace win32

@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/win32/call_trace.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/resources.h"
 

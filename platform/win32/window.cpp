@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/win32/call_trace.h"
 #include "platform/win32/gdi.h"
 
 namespace win32 {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/forms/runtime.h"
+#include "platform/win32/call_trace.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/window.h"
 #include "skin/skin.h"

@@ -14,6 +14,7 @@
 #include "platform/forms/picture.h"
 #include "platform/forms/runtime.h"
 #include "platform/sim/sim_backend.h"
+#include "platform/win32/call_trace.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/window.h"
 #include "skin/skin.h"
