@@ -1,4 +1,6 @@
-// Address bar, search box, Enter (the default button) and the keyboard's Go key.
+// The address bar, the search box, Enter (the default button) and the keyboard's
+// Go key: Command1_Click, Image4_Click, Image6_Click, Text1_GotFocus,
+// Text1_KeyDown, Text1_LostFocus, txtGoogle_GotFocus, txtGoogle_LostFocus.
 #include "browser/addresses.h"
 #include "browser/main_form.h"
 #include "platform/forms/strings.h"

@@ -1,3 +1,6 @@
+// Form1's layout and set-up, and its window-level handlers: Form_Load,
+// Form_Activate, Form_Unload, Image1_Click (the home button), Picture1_Click;
+// expandCollapseView and splashHTML.
 #include "browser/main_form.h"
 
 #include "browser/addresses.h"
@@ -38,17 +41,45 @@ PictureBox& panel(MainForm& f, const char16_t* name, int left, int top, int widt
     return p;
 }
 
-TextBox& favBox(MainForm& f, const char16_t* name, int index, int left, int top, int width) {
-    auto& t = place(f.add<TextBox>(f.picAddFavs, name, index), left, top, width, 19);
-    t.font = {u"Arial", 12, false};
-    return t;
+// The favourites editor: its panel, then its eight boxes, address and title by
+// turns, as they stack.
+PictureBox& favouritesEditor(MainForm& f) {
+    auto& p = panel(f, u"picAddFavs", 32, 214, 321, 353, "favseditor.jpg");
+    struct Box {
+        const char16_t* name;
+        int index, left, top, width;
+    };
+    static constexpr Box boxes[] = {
+        {u"txtFavURL", 0, 76, 56, 229},  {u"txtFavName", 0, 76, 84, 227},  {u"txtFavURL", 1, 76, 124, 225},
+        {u"txtFavName", 1, 74, 154, 227}, {u"txtFavURL", 2, 76, 192, 225},  {u"txtFavName", 2, 76, 220, 223},
+        {u"txtFavURL", 3, 74, 260, 225},  {u"txtFavName", 3, 74, 288, 227},
+    };
+    for (const Box& b : boxes) {
+        auto& t = place(f.add<TextBox>(p, b.name, b.index), b.left, b.top, b.width, 19);
+        t.font = {u"Arial", 12, false};
+    }
+    return p;
 }
 
-Label& favLabel(MainForm& f, int index, int top) {
-    auto& l = place(f.add<Label>(f.picChooseFavs, u"Label1", index), 12, top, 277, 29);
-    l.font = {u"Arial", 11.25, true};
-    l.backColor = RGB(255, 255, 255);
-    return l;
+// The members 0 to 3 of a control array already made.
+template <class T>
+forms::ControlArray<T> members(MainForm& f, const char16_t* name) {
+    forms::ControlArray<T> array;
+    for (int i = 0; i < 4; ++i) array.add(static_cast<T*>(f.find(name, i)));
+    return array;
+}
+
+// The chooser's four titles, on its panel.
+forms::ControlArray<Label> favouriteLabels(MainForm& f) {
+    static constexpr int tops[] = {42, 94, 142, 188};
+    forms::ControlArray<Label> labels;
+    for (int i = 0; i < 4; ++i) {
+        auto& l = place(f.add<Label>(f.picChooseFavs, u"Label1", i), 12, tops[i], 277, 29);
+        l.font = {u"Arial", 11.25, true};
+        l.backColor = RGB(255, 255, 255);
+        labels.add(&l);
+    }
+    return labels;
 }
 
 TextBox& bandBox(MainForm& f, const char16_t* name, int left, int width) {
@@ -63,22 +94,15 @@ TextBox& bandBox(MainForm& f, const char16_t* name, int left, int width) {
 // The member initialisers run in declaration order, which is the stacking order.
 MainForm::MainForm()
     : forms::Form(u"Form1"),
-      picAddFavs(panel(*this, u"picAddFavs", 32, 214, 321, 353, "favseditor.jpg")),
-      Image5((txtFavURL.add(&favBox(*this, u"txtFavURL", 0, 76, 56, 229)),
-              txtFavName.add(&favBox(*this, u"txtFavName", 0, 76, 84, 227)),
-              txtFavURL.add(&favBox(*this, u"txtFavURL", 1, 76, 124, 225)),
-              txtFavName.add(&favBox(*this, u"txtFavName", 1, 74, 154, 227)),
-              txtFavURL.add(&favBox(*this, u"txtFavURL", 2, 76, 192, 225)),
-              txtFavName.add(&favBox(*this, u"txtFavName", 2, 76, 220, 223)),
-              txtFavURL.add(&favBox(*this, u"txtFavURL", 3, 74, 260, 225)),
-              txtFavName.add(&favBox(*this, u"txtFavName", 3, 74, 288, 227)),
-              place(add<Image>(picAddFavs, u"Image5"), 98, 318, 129, 29))),
+      picAddFavs(favouritesEditor(*this)),
+      txtFavURL(members<TextBox>(*this, u"txtFavURL")),
+      txtFavName(members<TextBox>(*this, u"txtFavName")),
+      Image5(place(add<Image>(picAddFavs, u"Image5"), 98, 318, 129, 29)),
       Picture5(panel(*this, u"Picture5", 32, 350, 321, 215, "keyboard.jpg")),
       Image4(place(add<Image>(Picture5, u"Image4"), 244, 176, 77, 37)),
       picChooseFavs(panel(*this, u"picChooseFavs", 32, 284, 319, 287, "favschooser.jpg")),
-      imgChooseFavsCancel((Label1.add(&favLabel(*this, 0, 42)), Label1.add(&favLabel(*this, 1, 94)),
-                           Label1.add(&favLabel(*this, 2, 142)), Label1.add(&favLabel(*this, 3, 188)),
-                           place(add<Image>(picChooseFavs, u"imgChooseFavsCancel"), 118, 234, 87, 43))),
+      Label1(favouriteLabels(*this)),
+      imgChooseFavsCancel(place(add<Image>(picChooseFavs, u"imgChooseFavsCancel"), 118, 234, 87, 43)),
       Picture4(place(add<PictureBox>(*this, u"Picture4"), 32, 348, 320, 210)),
       imgAddBookmark(place(add<Image>(Picture4, u"imgAddBookmark"), 22, 24, 279, 45)),
       Image3(place(add<Image>(Picture4, u"Image3"), 20, 76, 285, 49)),

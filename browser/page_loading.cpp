@@ -1,3 +1,4 @@
+// Loading pages and the history: loadPage, imgBack_Click, imgForward_Click.
 #include "browser/addresses.h"
 #include "browser/main_form.h"
 #include "platform/forms/runtime.h"

@@ -1,4 +1,5 @@
-// The four sliding panels: keyboard, action sheet, favourites editor, chooser.
+// The four sliding panels (keyboard, action sheet, favourites editor, chooser) and
+// their handlers: Form_KeyUp (Escape lowers the panel that is up), Picture5_Click.
 #include <algorithm>
 
 #include "browser/main_form.h"

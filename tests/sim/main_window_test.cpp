@@ -163,6 +163,21 @@ TEST(MainWindow, LayoutAndStacking) {
         if (c->windowed()) windowed.push_back(c->name());
     EXPECT_EQ(windowed, (std::vector<std::u16string>{u"picAddFavs", u"Picture5", u"picChooseFavs", u"Picture4",
                                                      u"Text1", u"Picture1", u"txtGoogle", u"Command1", u"Picture3"}));
+    // The favourites editor's boxes, front first: address and title by turns.
+    std::vector<std::pair<std::u16string, int>> boxes;
+    for (forms::Control* c : f.picAddFavs.children())
+        if (c->windowed()) boxes.emplace_back(c->name(), c->index());
+    std::vector<std::pair<std::u16string, int>> byTurns;
+    for (int i = 0; i < 4; ++i) {
+        byTurns.emplace_back(u"txtFavURL", i);
+        byTurns.emplace_back(u"txtFavName", i);
+    }
+    EXPECT_EQ(boxes, byTurns);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(&f.txtFavURL(i), f.find(u"txtFavURL", i));
+        EXPECT_EQ(&f.txtFavName(i), f.find(u"txtFavName", i));
+        EXPECT_EQ(&f.Label1(i), f.find(u"Label1", i));
+    }
     EXPECT_EQ(f.Picture4.width(), 320);
     EXPECT_EQ(f.Picture4.height(), 210);  // takes its picture's size
     EXPECT_EQ(f.Picture3.width(), 385);
