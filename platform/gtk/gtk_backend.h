@@ -5,8 +5,8 @@
 
 #include "platform/forms/backend.h"
 #include "platform/gtk/busy_pointer.h"
-#include "platform/gtk/settings_file.h"
 #include "platform/gtk/native.h"
+#include "platform/gtk/settings_file.h"
 
 namespace gtkbackend {
 
