@@ -3,6 +3,7 @@
 // Text1_KeyDown, Text1_LostFocus, txtGoogle_GotFocus, txtGoogle_LostFocus.
 #include "browser/addresses.h"
 #include "browser/main_form.h"
+#include "platform/forms/runtime.h"
 #include "platform/forms/strings.h"
 
 namespace browser {
@@ -50,12 +51,23 @@ void MainForm::Image6_Click() {
     showKeyboard();
     txtGoogle.setVisible(true);
     txtGoogle.setFocus();
-    mbSearchActive = true;
+    // The request may have run the address bar's load and moved the focus on.
+    if (forms::Runtime::current().focus() == &txtGoogle) mbSearchActive = true;
 }
 
 void MainForm::Text1_GotFocus() {
+    // Selected at once, so that keys typed during the keyboard's rise replace the
+    // old address as later keys would.
+    selectAddress();
+    const std::u16string before = Text1.text();
     showKeyboard();
+    // The slide pumps events: the bar may have lost the focus meanwhile.
+    if (forms::Runtime::current().focus() != &Text1) return;
     mbAddressFocused = true;
+    if (Text1.text() == before) selectAddress();  // keys typed meanwhile stay as typed
+}
+
+void MainForm::selectAddress() {
     Text1.setSelStart(0);
     Text1.setSelLength(int(Text1.text().size()));
 }

@@ -79,6 +79,7 @@ public:
     // Private procedures, reachable for tests.
     void loadPage(std::u16string sURL, bool bStartPage);
     void searchWeb();
+    void selectAddress();
     void showKeyboard();
     void hideKeyboard();
     void raiseActionSheet();
@@ -90,11 +91,13 @@ public:
     void slidePanelUp(forms::PictureBox& panel, int topWhenUp);
     void slidePanelDown(forms::PictureBox& panel, int topWhenUp);
 
-    // A panel's slides: how many run, and a generation that a lowering bumps so that
-    // the slides it interrupts stop at their next step.
+    // A panel's slides: a generation that every raise or lowering that moves the
+    // panel bumps, so that the slides it takes over stop at their next step, and
+    // which way the slide of the current generation goes.
     struct SlideState {
+        enum class Motion { None, Rising, Falling };
         unsigned generation = 0;
-        int underWay = 0;
+        Motion motion = Motion::None;
     };
     SlideState& slideState(const forms::PictureBox& panel) { return slideStates_[&panel]; }
 

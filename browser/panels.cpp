@@ -20,54 +20,72 @@ constexpr int kAddFavsUp = 214;
 constexpr int kChooseFavsUp = 282;
 
 using SlideState = MainForm::SlideState;
+using Motion = SlideState::Motion;
 
-// Counts a slide as under way for as long as it runs, errors included.
-class UnderWay {
+// One raise or lowering that moves the panel: a new generation, under way until
+// it ends or a later one takes the panel over.
+class Slide {
 public:
-    explicit UnderWay(SlideState& s) : s_(s) { ++s_.underWay; }
-    ~UnderWay() { --s_.underWay; }
-    UnderWay(const UnderWay&) = delete;
-    UnderWay& operator=(const UnderWay&) = delete;
+    Slide(SlideState& s, Motion m) : s_(s), generation_(++s.generation) { s_.motion = m; }
+    ~Slide() {
+        if (current()) s_.motion = Motion::None;
+    }
+    Slide(const Slide&) = delete;
+    Slide& operator=(const Slide&) = delete;
+    bool current() const { return s_.generation == generation_; }
 
 private:
     SlideState& s_;
+    const unsigned generation_;
 };
 
-// The takeover's road down: from where the panel stands to the rest top, its
-// bottom edge held at 569, so that it ends at height 1 whatever the height was.
-void slideToRest(MainForm& f, PictureBox& panel) {
+// A takeover's road: from where the panel stands to the rest top with its bottom
+// edge at 569, or to its top when up with its bottom edge at 570, so that it ends
+// at height 1 or at its height when up whatever the height was.
+void slideTo(MainForm& f, PictureBox& panel, int target, int bottom) {
     SlideState& s = f.slideState(panel);
-    UnderWay scope(s);
     const unsigned generation = s.generation;
-    for (int t = std::min(panel.top(), kRestTop); t <= kRestTop; ++t) {
+    int from = std::min(panel.top(), kRestTop);
+    if (target < kRestTop) from = std::max(from, target);
+    const int step = target >= from ? 1 : -1;
+    for (int t = from;; t += step) {
         panel.setTop(t);
-        panel.setHeight(kRestTop + 1 - t);
+        panel.setHeight(bottom - t);
         forms::DoEvents();
-        if (s.generation != generation) return;
+        if (s.generation != generation || t == target) return;
     }
 }
 
+// A raise nested in a rise of the same panel returns at once: the outer rise
+// brings the panel up. A raise over a lowering under way takes it over.
 void raisePanel(MainForm& f, PictureBox& panel, int topWhenUp, bool& shown) {
+    SlideState& s = f.slideState(panel);
+    if (s.motion == Motion::Rising) return;
+    const bool atRest = s.motion == Motion::None && !panel.visible();
+    Slide slide(s, Motion::Rising);
     panel.zOrderFront();
     panel.setVisible(true);
-    const unsigned generation = f.slideState(panel).generation;
-    f.slidePanelUp(panel, topWhenUp);
-    if (f.slideState(panel).generation != generation) return;  // lowered meanwhile
+    if (atRest)
+        f.slidePanelUp(panel, topWhenUp);
+    else
+        slideTo(f, panel, topWhenUp, kRestTop + 2);
+    if (!slide.current()) return;
     shown = true;
 }
 
-// A lowering that starts while the same panel slides takes over: it bumps the
-// panel's generation, and every slide of that panel started before stops at its
+// A lowering of a panel at rest does nothing; one that starts while the same panel
+// slides takes over, and every slide of that panel started before stops at its
 // next step.
 void lowerPanel(MainForm& f, PictureBox& panel, int topWhenUp, bool& shown) {
     SlideState& s = f.slideState(panel);
-    const bool takeOver = s.underWay > 0;
-    const unsigned generation = ++s.generation;
+    if (s.motion == Motion::None && !panel.visible()) return;
+    const bool takeOver = s.motion != Motion::None;
+    Slide slide(s, Motion::Falling);
     if (takeOver)
-        slideToRest(f, panel);
+        slideTo(f, panel, kRestTop, kRestTop + 1);
     else
         f.slidePanelDown(panel, topWhenUp);
-    if (s.generation != generation) return;  // a later lowering finished the job
+    if (!slide.current()) return;
     panel.setVisible(false);
     shown = false;
 }
@@ -78,7 +96,6 @@ void MainForm::wirePanelEvents() { Picture5.onClick = [this] { Picture5_Click();
 
 void MainForm::slidePanelUp(PictureBox& panel, int topWhenUp) {
     SlideState& s = slideState(panel);
-    UnderWay scope(s);
     const unsigned generation = s.generation;
     for (int t = kRestTop; t >= topWhenUp; --t) {
         panel.setTop(t);
@@ -90,7 +107,6 @@ void MainForm::slidePanelUp(PictureBox& panel, int topWhenUp) {
 
 void MainForm::slidePanelDown(PictureBox& panel, int topWhenUp) {
     SlideState& s = slideState(panel);
-    UnderWay scope(s);
     const unsigned generation = s.generation;
     for (int t = topWhenUp; t <= kRestTop; ++t) {
         panel.setTop(t);

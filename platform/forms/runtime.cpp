@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "platform/forms/strings.h"
@@ -181,54 +182,86 @@ void Runtime::userClickAt(Control& container, int x, int y) {
     userClick(*target);
 }
 
-void Runtime::userKeyDown(int keyCode, int shift) {
+// Queued input leaves in arrival order; an entry that pumps events delivers the
+// next ones inside it, as nested handlers.
+void Runtime::deliverInput() {
+    while (!input_.empty()) {
+        auto next = std::move(input_.front());
+        input_.pop_front();
+        next();
+    }
+}
+
+void Runtime::userKeyDown(int keyCode, int shift, std::function<void()> character) {
     if (!form_ || form_->unloaded_) return;
-    dispatch([&] {
-        Form& f = *form_;
-        if (keyCode == vbKeyTab) {
-            auto& order = f.tabOrder;
-            if (order.empty()) return;
-            auto it = std::find(order.begin(), order.end(), focus_);
-            size_t start = it == order.end() ? order.size() - 1 : size_t(it - order.begin());
-            size_t n = order.size();
-            for (size_t step = 1; step <= n; ++step) {
-                size_t i = (shift & 1) ? (start + n - step % n) % n : (start + step) % n;
-                Control* c = order[i];
-                if (c->tabStop && c->canFocus()) {
-                    requestFocus(c);
-                    return;
-                }
-            }
-            return;
-        }
-        if (f.keyPreview && f.onFormKeyDown) {
-            dispatch([&] { f.onFormKeyDown(keyCode, shift); });
-            if (f.unloaded_) return;
-        }
-        if (keyCode == vbKeyReturn) {
-            // A focused button answers Enter itself; anywhere else the default button does.
-            Control* button = focus_ && focus_->kind() == ControlKind::CommandButton ? focus_ : f.defaultButton;
-            if (button && button->enabled && button->onClick) {
-                dispatch(button->onClick);
-                return;
-            }
-        }
-        Control* target = focus_;
-        if (target && target->onKeyDown) dispatch([&] { target->onKeyDown(keyCode, shift); });
+    struct Key {
+        Control* target = nullptr;
+        bool taken = false;
+    };
+    auto key = std::make_shared<Key>();
+    input_.push_back([this, key, keyCode, shift] {
+        if (!form_ || form_->unloaded_) return;
+        key->target = focus_;
+        dispatch([&] { key->taken = keyDown(keyCode, shift); });
     });
+    if (character)
+        input_.push_back([this, key, character = std::move(character)] {
+            if (!form_ || form_->unloaded_ || key->taken || focus_ != key->target) return;
+            dispatch(character);
+        });
+    deliverInput();
+}
+
+bool Runtime::keyDown(int keyCode, int shift) {
+    Form& f = *form_;
+    if (keyCode == vbKeyTab) {
+        auto& order = f.tabOrder;
+        if (order.empty()) return true;
+        auto it = std::find(order.begin(), order.end(), focus_);
+        size_t start = it == order.end() ? order.size() - 1 : size_t(it - order.begin());
+        size_t n = order.size();
+        for (size_t step = 1; step <= n; ++step) {
+            size_t i = (shift & vbShiftMask) ? (start + n - step % n) % n : (start + step) % n;
+            Control* c = order[i];
+            if (c->tabStop && c->canFocus()) {
+                requestFocus(c);
+                return true;
+            }
+        }
+        return true;
+    }
+    if (f.keyPreview && f.onFormKeyDown) {
+        dispatch([&] { f.onFormKeyDown(keyCode, shift); });
+        if (f.unloaded_) return true;
+    }
+    if (keyCode == vbKeyReturn) {
+        // A focused button answers Enter itself; anywhere else the default button does.
+        Control* button = focus_ && focus_->kind() == ControlKind::CommandButton ? focus_ : f.defaultButton;
+        if (button && button->enabled && button->onClick) {
+            dispatch(button->onClick);
+            return true;
+        }
+    }
+    Control* target = focus_;
+    if (target && target->onKeyDown) dispatch([&] { target->onKeyDown(keyCode, shift); });
+    return false;
 }
 
 void Runtime::userKeyUp(int keyCode, int shift) {
     if (!form_ || form_->unloaded_) return;
-    dispatch([&] {
-        Form& f = *form_;
-        if (f.keyPreview && f.onFormKeyUp) {
-            dispatch([&] { f.onFormKeyUp(keyCode, shift); });
-            if (f.unloaded_) return;
-        }
-        Control* target = focus_;
-        if (target && target->onKeyUp) dispatch([&] { target->onKeyUp(keyCode, shift); });
+    input_.push_back([this, keyCode, shift] {
+        if (!form_ || form_->unloaded_) return;
+        dispatch([&] {
+            Form& f = *form_;
+            if (f.keyPreview && f.onFormKeyUp) {
+                dispatch([&] { f.onFormKeyUp(keyCode, shift); });
+                if (f.unloaded_) return;
+            }
+            Control* target = focus_;
+            if (target && target->onKeyUp) dispatch([&] { target->onKeyUp(keyCode, shift); });
+        });
     });
+    deliverInput();
 }
 
 void Runtime::userActivate(Form& form) {
@@ -239,6 +272,7 @@ void Runtime::userActivate(Form& form) {
 void Runtime::doEvents() {
     if (ended_) throw ProgramEnded{};
     if (!form_ || form_->unloaded_) return;
+    deliverInput();
     backend_.doEvents();
     if (ended_) throw ProgramEnded{};
 }

@@ -1,18 +1,16 @@
 // The forms run time: one per program. Backends report input here; the run time
 // raises the events in the order the model fixes and reports untrapped errors.
 #pragma once
+#include <deque>
 #include <functional>
 #include <string>
 
 #include "platform/forms/backend.h"
 #include "platform/forms/error.h"
 #include "platform/forms/form.h"
+#include "platform/forms/keys.h"
 
 namespace forms {
-
-constexpr int vbKeyReturn = 13;
-constexpr int vbKeyEscape = 27;
-constexpr int vbKeyTab = 9;
 
 class Runtime {
 public:
@@ -49,8 +47,14 @@ public:
     void userClick(Control& c);                       // a windowed control or click area
     void userClickAt(Control& container, int x, int y);  // container-relative pixels
     void userFocus(Control* c);                       // the native focus moved
-    void userKeyDown(int keyCode, int shift);
-    void userKeyUp(int keyCode, int shift);
+    // A key went down. Its KeyDown and then its character are queued together, so
+    // that a DoEvents inside the KeyDown delivers the character before any later
+    // key's KeyDown. character is the backend's insertion of the key's character
+    // into the focused box (empty: the key types nothing); it runs only if the
+    // control that received the KeyDown still holds the focus, and never for Tab
+    // or for an Enter that a button answered.
+    void userKeyDown(int keyCode, int shift, std::function<void()> character = {});
+    void userKeyUp(int keyCode, int shift);  // queued behind the keys before it
     void userActivate(Form& form);
 
     // The services of the run time.
@@ -65,6 +69,8 @@ public:
     void controlHidden(Control& c);
 
 private:
+    void deliverInput();
+    bool keyDown(int keyCode, int shift);  // true: Tab or Enter took the key
     void moveFocus(Control* c, bool native);
     void destroyNative(Form& form);
     void reportAndEnd(const RuntimeError& e);
@@ -77,6 +83,7 @@ private:
     bool ended_ = false;
     int exitStatus_ = 0;
     MousePointer pointer_ = MousePointer::Default;
+    std::deque<std::function<void()>> input_;  // queued input, oldest first
 };
 
 // The run time's global services, as handlers call them.

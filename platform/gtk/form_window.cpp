@@ -1,6 +1,8 @@
 #include "platform/gtk/form_window.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "platform/forms/runtime.h"
 #include "platform/forms/strings.h"
@@ -13,6 +15,10 @@ namespace gtkbackend {
 namespace {
 
 forms::Runtime* runtime() { return forms::Runtime::currentOrNull(); }
+
+// The bit that an input method working out of process sets on a key it hands
+// back to the application untaken.
+constexpr guint kImForwardedMask = GDK_MODIFIER_RESERVED_25_MASK;
 
 int pixels(float twips) { return int(std::lround(twips / forms::kTwipsPerPixel)); }
 
@@ -44,7 +50,10 @@ FormWindow::FormWindow(forms::Form& form) : form_(form) {
     applyGeometry();
 }
 
-FormWindow::~FormWindow() { destroy(); }
+FormWindow::~FormWindow() {
+    destroy();
+    *alive_ = false;
+}
 
 void FormWindow::destroy() {
     if (!native_.outer) return;
@@ -90,13 +99,28 @@ int FormWindow::runtimeKey(GdkEventKey* e) const {
 
 gboolean FormWindow::onKeyPress(GtkWidget*, GdkEventKey* e, gpointer data) {
     auto* self = static_cast<FormWindow*>(data);
+    // Our own replay of a key's character: GTK handles it as it would have.
+    if (self->replaying_) return FALSE;
+    // A key that the input method hands back untaken: its KeyDown has run.
+    if (e->state & kImForwardedMask) return FALSE;
     int code = self->runtimeKey(e);
     if (!code) return FALSE;
-    runtime()->userKeyDown(code, shiftMaskFor(e->state));
-    if (!self->native_.outer) return TRUE;  // the form is gone
-    // Enter answered by the default button and Tab moved by the run time: GTK
-    // must not act on them as well.
-    return code == forms::vbKeyReturn || code == forms::vbKeyTab;
+    // The character is GTK's own handling of the key (input method, entry,
+    // bindings), replayed when the run time delivers it. Enter answered by the
+    // default button and Tab moved by the run time: GTK must not act on them.
+    std::function<void()> character;
+    if (code != forms::vbKeyReturn && code != forms::vbKeyTab) {
+        std::shared_ptr<GdkEvent> copy(gdk_event_copy(reinterpret_cast<GdkEvent*>(e)), gdk_event_free);
+        character = [self, copy, alive = self->alive_] {
+            if (!*alive || !self->native_.outer) return;
+            const bool was = self->replaying_;
+            self->replaying_ = true;
+            gtk_main_do_event(copy.get());
+            self->replaying_ = was;
+        };
+    }
+    runtime()->userKeyDown(code, shiftMaskFor(e->state), std::move(character));
+    return TRUE;
 }
 
 gboolean FormWindow::onKeyRelease(GtkWidget*, GdkEventKey* e, gpointer data) {

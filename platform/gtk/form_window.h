@@ -1,9 +1,12 @@
 // The form's top-level window: an undecorated GtkWindow whose surface paints the
-// form's picture. It reports keys (before the focused entry sees them), the
+// form's picture. It reports keys (before the focused entry sees them; GTK's
+// handling of a key waits until the run time delivers its character), the
 // native focus, activations, and the pointer over its own surface, which goes
 // through the window procedure's hit test first: HTCAPTION drags the window.
 #pragma once
 #include <gtk/gtk.h>
+
+#include <memory>
 
 #include "platform/forms/form.h"
 #include "platform/gtk/native.h"
@@ -51,6 +54,9 @@ private:
     int x_ = 0, y_ = 0;  // the window's place on the screen, as last known
     bool active_ = false;
     bool activatedOnce_ = false;
+    bool replaying_ = false;  // a key's character goes through GTK now
+    // Cleared when this goes: a key's character may still wait in the run time.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace gtkbackend

@@ -2,23 +2,21 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include "platform/forms/keys.h"
+
 namespace gtkbackend {
 
 int keyCodeFor(guint keyval) {
-    // Letters report their upper-case code whatever the shift state.
-    if (keyval >= GDK_KEY_a && keyval <= GDK_KEY_z) return int(keyval - GDK_KEY_a) + 65;
-    if (keyval >= GDK_KEY_A && keyval <= GDK_KEY_Z) return int(keyval - GDK_KEY_A) + 65;
-    if (keyval >= GDK_KEY_0 && keyval <= GDK_KEY_9) return int(keyval - GDK_KEY_0) + 48;
     if (keyval >= GDK_KEY_KP_0 && keyval <= GDK_KEY_KP_9) return int(keyval - GDK_KEY_KP_0) + 96;
     if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F24) return int(keyval - GDK_KEY_F1) + 112;
     switch (keyval) {
-    case GDK_KEY_BackSpace: return 8;
+    case GDK_KEY_BackSpace: return forms::vbKeyBack;
     case GDK_KEY_Tab:
-    case GDK_KEY_ISO_Left_Tab: return 9;
+    case GDK_KEY_ISO_Left_Tab: return forms::vbKeyTab;
     case GDK_KEY_Clear: return 12;
     case GDK_KEY_Return:
     case GDK_KEY_KP_Enter:
-    case GDK_KEY_ISO_Enter: return 13;
+    case GDK_KEY_ISO_Enter: return forms::vbKeyReturn;
     case GDK_KEY_Shift_L:
     case GDK_KEY_Shift_R: return 16;
     case GDK_KEY_Control_L:
@@ -28,8 +26,7 @@ int keyCodeFor(guint keyval) {
     case GDK_KEY_Menu: return 18;
     case GDK_KEY_Pause: return 19;
     case GDK_KEY_Caps_Lock: return 20;
-    case GDK_KEY_Escape: return 27;
-    case GDK_KEY_space: return 32;
+    case GDK_KEY_Escape: return forms::vbKeyEscape;
     case GDK_KEY_Page_Up:
     case GDK_KEY_KP_Page_Up: return 33;
     case GDK_KEY_Page_Down:
@@ -49,7 +46,7 @@ int keyCodeFor(guint keyval) {
     case GDK_KEY_Insert:
     case GDK_KEY_KP_Insert: return 45;
     case GDK_KEY_Delete:
-    case GDK_KEY_KP_Delete: return 46;
+    case GDK_KEY_KP_Delete: return forms::vbKeyDelete;
     case GDK_KEY_KP_Multiply: return 106;
     case GDK_KEY_KP_Add: return 107;
     case GDK_KEY_KP_Subtract: return 109;
@@ -57,52 +54,18 @@ int keyCodeFor(guint keyval) {
     case GDK_KEY_KP_Divide: return 111;
     case GDK_KEY_Num_Lock: return 144;
     case GDK_KEY_Scroll_Lock: return 145;
-    // Punctuation as a US keyboard's keys, shifted or not.
-    case GDK_KEY_semicolon:
-    case GDK_KEY_colon: return 186;
-    case GDK_KEY_equal:
-    case GDK_KEY_plus: return 187;
-    case GDK_KEY_comma:
-    case GDK_KEY_less: return 188;
-    case GDK_KEY_minus:
-    case GDK_KEY_underscore: return 189;
-    case GDK_KEY_period:
-    case GDK_KEY_greater: return 190;
-    case GDK_KEY_slash:
-    case GDK_KEY_question: return 191;
-    case GDK_KEY_grave:
-    case GDK_KEY_asciitilde: return 192;
-    case GDK_KEY_bracketleft:
-    case GDK_KEY_braceleft: return 219;
-    case GDK_KEY_backslash:
-    case GDK_KEY_bar: return 220;
-    case GDK_KEY_bracketright:
-    case GDK_KEY_braceright: return 221;
-    case GDK_KEY_apostrophe:
-    case GDK_KEY_quotedbl: return 222;
     default: break;
     }
-    // Shifted digits on a US keyboard.
-    switch (keyval) {
-    case GDK_KEY_parenright: return 48;
-    case GDK_KEY_exclam: return 49;
-    case GDK_KEY_at: return 50;
-    case GDK_KEY_numbersign: return 51;
-    case GDK_KEY_dollar: return 52;
-    case GDK_KEY_percent: return 53;
-    case GDK_KEY_asciicircum: return 54;
-    case GDK_KEY_ampersand: return 55;
-    case GDK_KEY_asterisk: return 56;
-    case GDK_KEY_parenleft: return 57;
-    default: return 0;
-    }
+    // A key that types a character: the run time's one table, as every backend.
+    if (guint32 ch = gdk_keyval_to_unicode(keyval)) return forms::keyForCharacter(char32_t(ch)).keyCode;
+    return 0;
 }
 
 int shiftMaskFor(guint state) {
     int mask = 0;
-    if (state & GDK_SHIFT_MASK) mask |= 1;
-    if (state & GDK_CONTROL_MASK) mask |= 2;
-    if (state & GDK_MOD1_MASK) mask |= 4;
+    if (state & GDK_SHIFT_MASK) mask |= forms::vbShiftMask;
+    if (state & GDK_CONTROL_MASK) mask |= forms::vbCtrlMask;
+    if (state & GDK_MOD1_MASK) mask |= forms::vbAltMask;
     return mask;
 }
 

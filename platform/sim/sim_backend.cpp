@@ -56,16 +56,26 @@ void SimBackend::key(int keyCode, int shift) {
 }
 
 void SimBackend::type(forms::TextBox& box, std::u16string_view text) {
-    for (char16_t ch : text) {
-        int code = (ch >= u'a' && ch <= u'z') ? ch - 32 : ch;
-        keyDown(code);
+    for (char16_t ch : text) typeOne(box, ch);
+}
+
+void SimBackend::typeAt(forms::TextBox& box, std::u16string_view text, const std::vector<int>& pumps) {
+    for (size_t i = 0; i < text.size() && i < pumps.size(); ++i) {
+        char16_t ch = text[i];
+        atPump(pumps[i], [this, &box, ch] { typeOne(box, ch); });
+    }
+}
+
+void SimBackend::typeOne(forms::TextBox& box, char16_t ch) {
+    forms::KeyStroke k = forms::keyForCharacter(ch);
+    forms::Runtime::current().userKeyDown(k.keyCode, k.shift, [&box, ch] {
         // Typing replaces the selection, as a text box does.
         std::u16string t = box.text();
         size_t start = size_t(box.selStart());
         t.replace(start, size_t(box.selLength()), 1, ch);
         box.userEdited(t, int(start) + 1, 0);
-        keyUp(code);
-    }
+    });
+    forms::Runtime::current().userKeyUp(k.keyCode, k.shift);
 }
 
 win32::LRESULT SimBackend::pointerAt(int screenX, int screenY) {

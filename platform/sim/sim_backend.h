@@ -53,11 +53,15 @@ public:
     // --- Input, delivered at once through the run time.
     void click(forms::Control& c);
     void clickAt(forms::Control& container, int x, int y);
-    void key(int keyCode, int shift = 0);  // down and up
+    void key(int keyCode, int shift = 0);  // down and up; the key types nothing
     void keyDown(int keyCode, int shift = 0);
     void keyUp(int keyCode, int shift = 0);
-    // Types each character: a key down, the text grows, a key up.
+    // Types each character in turn, each key handled before the next comes: its
+    // key goes down (its character then replaces the box's selection) and up.
     void type(forms::TextBox& box, std::u16string_view text);
+    // Types text[i] at the pumps[i]-th DoEvents from now (the same pump for
+    // several: they arrive together, in order).
+    void typeAt(forms::TextBox& box, std::u16string_view text, const std::vector<int>& pumps);
     // The pointer at a screen position: a hit test through the form's window procedure.
     win32::LRESULT pointerAt(int screenX, int screenY);
 
@@ -90,6 +94,7 @@ private:
         Action action;
     };
     void runDue();
+    void typeOne(forms::TextBox& box, char16_t ch);
     std::vector<Scripted> scripted_;
     forms::Form* form_ = nullptr;
 };

@@ -5,6 +5,7 @@ sends the keyboard down."""
 
 import os
 import subprocess
+import threading
 import time
 
 import e2e
@@ -20,6 +21,12 @@ ADDRESS_BAR = (100, 188)
 SEARCH_AREA = (300, 176)  # the search field's click area, above the hidden box's top
 KEYBOARD_TOP_LEFT = (32, 355)  # where the panel stands when up
 KEYBOARD_ROWS = 215  # shown of the picture's 216
+# Below the keyboard's bottom edge (570), over the toolbar and the home button:
+# a keyboard taller than 215 would cover them.
+BELOW_KEYBOARD = [(66, 592), (134, 594), (192, 661), (300, 600), (40, 575)]
+BAR_END = (228, 182)  # the address bar's right end, where no text of these tests reaches
+TOP_SPOT = (192, 20)  # the bezel near the window's top: slides the view down
+LOW_SPOT = (300, 592)  # the toolbar's pages symbol: slides the view up
 
 
 def keyboard_samples():
@@ -142,6 +149,100 @@ def test_escape_lowers_the_keyboard(binary):
         s.close()
 
 
+class FaceWatch:
+    """Screenshots the points below the keyboard until stopped; any that differs
+    from the phone's face there is kept."""
+
+    def __init__(self, s):
+        self.s = s
+        shot = s.screenshot()
+        self.face = [shot.pixel(*s.to_screen(p)) for p in BELOW_KEYBOARD]
+        self.changed = []
+        self.shots = 0
+        self.done = threading.Event()
+        self.thread = threading.Thread(target=self.run, daemon=True)
+        self.thread.start()
+
+    def run(self):
+        while not self.done.is_set():
+            try:
+                shot = self.s.screenshot()
+            except AssertionError:
+                return  # the display went away: the test is over
+            self.shots += 1
+            for p, colour in zip(BELOW_KEYBOARD, self.face):
+                seen = shot.pixel(*self.s.to_screen(p))
+                if not all(abs(a - b) <= 16 for a, b in zip(seen, colour)):
+                    self.changed.append((p, seen, colour))
+
+    def stop(self):
+        self.done.set()
+        self.thread.join()
+
+    def check(self):
+        self.stop()
+        assert self.shots >= 3, self.shots
+        assert not self.changed, "covered below the keyboard: %r" % self.changed[:5]
+
+
+def test_keys_typed_at_once_after_the_click_come_out_in_order(binary):
+    s = session(binary)
+    address = "http://kitten.example/abc"
+    s.origin.add(address, colour="#c00000")
+    watch = None
+    try:
+        started(s)
+        watch = FaceWatch(s)
+        # Typed while the keyboard rises from the click: the keys come out in order.
+        s.click(ADDRESS_BAR)
+        s.x("xdotool", "type", "--delay", "20", "kitten.example/abc")
+        wait_keyboard(s, up=True)
+        s.x("xdotool", "key", "Return")
+        s.origin.wait_requests(address, 2)
+        s.wait_colour(ADDRESS_BAR, RED)
+        wait_keyboard(s, up=False)
+        time.sleep(1)
+        watch.check()
+        others = [r[3] for r in s.origin.requests if r[3] != e2e.START_PAGE]
+        assert others == [address, address], s.origin.requests
+    finally:
+        if watch:
+            watch.stop()
+        s.close()
+
+
+def pointer(s, point):
+    sx, sy = s.to_screen(point)
+    s.x("xdotool", "mousemove", "--sync", str(sx), str(sy))
+
+
+def test_the_search_field_from_a_focused_bar_leaves_the_bar_reachable(binary):
+    s = session(binary)
+    address = "http://kitten.example/"
+    s.origin.add(address, colour="#c00000")
+    try:
+        started(s)
+        bar = s.window_pixel(BAR_END)
+        s.click(ADDRESS_BAR)
+        wait_keyboard(s, up=True)
+        s.x("xdotool", "type", "--delay", "20", "kitten.example")
+        # The bar's text loads as it loses the focus; the view then covers the band.
+        s.click(SEARCH_AREA)
+        s.origin.wait_requests(address, 1)
+        s.wait_colour(BAR_END, RED)
+        wait_keyboard(s, up=False)
+        # The view follows the pointer again: the bar comes back at the top.
+        pointer(s, TOP_SPOT)
+        s.wait_colour(BAR_END, bar)
+        pointer(s, LOW_SPOT)
+        s.wait_colour(BAR_END, RED)
+        pointer(s, TOP_SPOT)
+        s.wait_colour(BAR_END, bar)
+        assert len(s.origin.requests_for(address)) == 1, s.origin.requests
+    finally:
+        s.close()
+
+
 if __name__ == "__main__":
     e2e.run([
         ("a click on the address bar raises the keyboard", test_a_click_on_the_address_bar_raises_the_keyboard),
@@ -149,4 +250,8 @@ if __name__ == "__main__":
          test_enter_requests_the_address_twice_and_slides_the_view_up),
         ("a search sends the words to the search address", test_a_search_sends_the_words_to_the_search_address),
         ("Escape lowers the keyboard", test_escape_lowers_the_keyboard),
+        ("keys typed at once after the click come out in order",
+         test_keys_typed_at_once_after_the_click_come_out_in_order),
+        ("the search field from a focused bar leaves the bar reachable",
+         test_the_search_field_from_a_focused_bar_leaves_the_bar_reachable),
     ])

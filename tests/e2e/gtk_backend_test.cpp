@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/forms/runtime.h"
 #include "platform/forms/strings.h"
@@ -123,18 +124,38 @@ protected:
         g_object_unref(p);
         return c;
     }
-    void key(guint keyval) {
-        GdkEvent* e = gdk_event_new(GDK_KEY_PRESS);
-        e->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window())));
+    static GdkEvent* keyEvent(GtkWidget* window, GdkEventType type, guint keyval, guint state) {
+        GdkEvent* e = gdk_event_new(type);
+        e->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
         e->key.keyval = keyval;
+        e->key.state = state;
         e->key.time = GDK_CURRENT_TIME;
+        GdkKeymapKey* keys = nullptr;
+        gint n = 0;
+        if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()), keyval, &keys, &n) &&
+            n > 0)
+            e->key.hardware_keycode = guint16(keys[0].keycode);
+        g_free(keys);
         GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
         gdk_event_set_device(e, gdk_seat_get_keyboard(seat));
-        gtk_main_do_event(e);
-        e->type = GDK_KEY_RELEASE;
-        gtk_main_do_event(e);
-        gdk_event_free(e);
+        return e;
+    }
+    // A key pressed and released now, handled to its end.
+    void key(guint keyval, guint state = 0) {
+        for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+            GdkEvent* e = keyEvent(window(), type, keyval, state);
+            gtk_main_do_event(e);
+            gdk_event_free(e);
+        }
         settle();
+    }
+    // A key that arrives through the event queue, as the X server's do.
+    void queueKey(guint keyval, guint state = 0) {
+        for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+            GdkEvent* e = keyEvent(window(), type, keyval, state);
+            gdk_event_put(e);
+            gdk_event_free(e);
+        }
     }
 
     gtkbackend::GtkBackend backend;
@@ -216,6 +237,48 @@ TEST_F(Backend, EnterClicksTheDefaultButtonOnceAndStaysInTheBox) {
     // Other keys go on to the entry.
     key(GDK_KEY_a);
     EXPECT_EQ(form.first.text(), u"a");
+}
+
+// Keys that arrive while a KeyDown pumps events (as a slide does) come out in the
+// order typed, through GTK's input method: dead keys and pasting included.
+TEST_F(Backend, KeysTypedWhileAKeyDownPumpsKeepTheirOrder) {
+    struct Later {
+        guint keyval, state;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Later> later;
+        std::u16string text;
+    };
+    GtkClipboard* clipboard = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
+    gtk_clipboard_set_text(clipboard, "pq", -1);
+    for (const Case& c : {
+             Case{"letters", {{GDK_KEY_b, 0}, {GDK_KEY_c, 0}, {GDK_KEY_period, 0}, {GDK_KEY_d, 0}}, u"abc.d"},
+             Case{"a dead key", {{GDK_KEY_dead_acute, 0}, {GDK_KEY_e, 0}, {GDK_KEY_x, 0}}, u"a\u00e9x"},
+             Case{"a paste", {{GDK_KEY_v, GDK_CONTROL_MASK}, {GDK_KEY_z, 0}}, u"apqz"},
+         }) {
+        SCOPED_TRACE(c.what);
+        form.second.setFocus();
+        form.first.setText(u"");
+        form.first.setFocus();
+        bool pumped = false;
+        std::vector<int> keyDowns;
+        form.first.onKeyDown = [&](int k, int) {
+            keyDowns.push_back(k);
+            if (pumped) return;
+            pumped = true;
+            for (const Later& l : c.later) queueKey(l.keyval, l.state);
+            for (int i = 0; i < 200; ++i) forms::DoEvents();
+        };
+        key(GDK_KEY_a);
+        settle();
+        form.first.onKeyDown = nullptr;
+        EXPECT_EQ(forms::toUtf8(form.first.text()), forms::toUtf8(c.text));
+        // Every key but the dead one had its KeyDown, the first one first.
+        ASSERT_FALSE(keyDowns.empty());
+        EXPECT_EQ(keyDowns.front(), 'A');
+        EXPECT_EQ(keyDowns.size(), c.later.size() + 1 - (c.later[0].keyval == GDK_KEY_dead_acute));
+    }
 }
 
 TEST_F(Backend, TabMovesTheFocusTheRunTimesWay) {

@@ -7,6 +7,7 @@
 #include "platform/forms/runtime.h"
 #include "tests/sim/fixture.h"
 #include "tests/sim/panel_trace.h"
+#include "platform/win32/window.h"
 
 using namespace simtest;
 using browser::MainForm;
@@ -21,8 +22,19 @@ const std::u16string kBlockedMsg = u"Unable to load page :)";
 using Loads = std::vector<std::u16string>;
 
 class Input : public Started {
-protected:
+public:
     sim::SimBackend& ui() { return app.backend; }
+    MainForm& f() { return app.f(); }
+    // The pointer over the phone's frame: near its top, and well below it.
+    void pointerAtTheTop() { pointerAt(10); }
+    void pointerLow() { pointerAt(300); }
+
+protected:
+    void pointerAt(int dy) {
+        win32::RECT r{};
+        win32::GetWindowRect(f().hWnd(), &r);
+        ui().pointerAt(r.left + 5, r.top + dy);
+    }
     void clickGoKey() { ui().clickAt(f(), 300, 550); }  // through the keyboard panel, when it is up
     void expectKeyboardLowered() {
         EXPECT_FALSE(f().Picture5.visible());
@@ -288,19 +300,33 @@ TEST_F(Input, TheSearchBoxLeftWithoutASearchKeepsItsWordsButIsNoLongerActive) {
     EXPECT_TRUE(app.loadsAfterStart().empty());
 }
 
-// Leaving the address bar for the search area loads the bar's text first; that
-// load's focus request takes the focus from the box before the area marks it active.
-TEST_F(Input, TheSearchAreaClickedFromTheAddressBarLoadsTheBarThenSearchesOnceClickedInto) {
+// Leaving the address bar for the search area loads the bar's text once; that
+// load's focus request takes the focus from the search box before the area's
+// Click ends, so the box is not active and the view follows the pointer again.
+TEST_F(Input, TheSearchAreaClickedFromAFocusedAddressBarLoadsTheBarOnceAndLeavesThePhoneWorking) {
     f().Text1.setText(u"a.example");
     ui().click(f().Text1);
     ui().click(f().Image6);
     EXPECT_EQ(app.loadsAfterStart(), Loads{u"http://a.example"});
     EXPECT_EQ(app.runtime.focus(), &f().Command1);
-    EXPECT_TRUE(f().mbSearchActive);
-    EXPECT_TRUE(f().txtGoogle.visible());
+    EXPECT_FALSE(f().mbSearchActive);
+    EXPECT_FALSE(f().mbAddressFocused);
+    EXPECT_TRUE(f().mbViewExpanded);
     expectKeyboardLowered();
 
-    ui().click(f().txtGoogle);
+    pointerAtTheTop();
+    EXPECT_FALSE(f().mbViewExpanded);
+    EXPECT_TRUE(f().Text1.visible());
+    pointerLow();
+    EXPECT_TRUE(f().mbViewExpanded);
+    pointerAtTheTop();
+    EXPECT_FALSE(f().mbViewExpanded);
+    EXPECT_EQ(app.loadsAfterStart(), Loads{u"http://a.example"});
+
+    // The search works from here.
+    ui().click(f().Image6);
+    EXPECT_TRUE(f().mbSearchActive);
+    EXPECT_EQ(app.runtime.focus(), &f().txtGoogle);
     expectKeyboardUp();
     ui().type(f().txtGoogle, u"cats");
     ui().key(forms::vbKeyReturn);
@@ -371,26 +397,146 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Input that arrives while the keyboard slides.
 
-TEST_F(Input, AKeyDuringTheKeyboardsRiseRaisesItAgainNested) {
-    ui().atPump(5, [&] { ui().type(f().Text1, u"x"); });
-    ui().click(f().Text1);
-    expectKeyboardUp(1 + 2 * 214);
-    EXPECT_TRUE(f().mbAddressFocused);
-    EXPECT_EQ(f().Text1.text(), u"x");
-    // The extra height stays through later slides.
-    ui().key(forms::vbKeyEscape);
-    EXPECT_EQ(f().Picture5.top(), 568);
-    EXPECT_EQ(f().Picture5.height(), 1 + 214);
-    ui().type(f().Text1, u"y");
-    expectKeyboardUp(1 + 2 * 214);
+// Keys typed while the keyboard slides, each at the pump at which it comes: the
+// bar holds them in the order typed, the keyboard is never taller than 215, and
+// Enter loads them all.
+enum class During { GotFocusRise, KeyDownRise, EscapeFall };
+
+struct TypingCase {
+    const char* name;
+    During during;
+    std::vector<int> pumps;  // one a key, counted from the slide's start
+};
+
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+
+class TypingDuringASlide : public Input, public ::testing::WithParamInterface<TypingCase> {};
+
+std::vector<int> every(int first, int step, int count) {
+    std::vector<int> out;
+    for (int i = 0; i < count; ++i) out.push_back(first + i * step);
+    return out;
 }
 
-// Escape or a click on the keyboard while it rises: the keyboard ends lowered and
-// works as before afterwards.
+TEST_P(TypingDuringASlide, KeepsTheKeysInOrder) {
+    const TypingCase& c = GetParam();
+    const std::u16string text = u"kitten.example/abc";
+    const std::u16string before = u"kit";  // typed with the keyboard up, before the slide
+    PanelTrace trace(ui(), f().Picture5, f().mbKeyboardShown);
+    size_t next = 0;
+    auto during = [&](size_t from) {
+        const size_t n = c.pumps.size();
+        ui().typeAt(f().Text1, text.substr(from, n), c.pumps);
+        next = from + n;
+    };
+    switch (c.during) {
+    case During::GotFocusRise:
+        during(0);
+        ui().click(f().Text1);
+        break;
+    case During::KeyDownRise:
+        ui().click(f().Text1);
+        ui().type(f().Text1, before);
+        ui().key(forms::vbKeyEscape);
+        expectKeyboardLowered();
+        during(before.size() + 1);
+        ui().type(f().Text1, text.substr(before.size(), 1));  // its KeyDown raises the keyboard
+        break;
+    case During::EscapeFall:
+        ui().click(f().Text1);
+        ui().type(f().Text1, before);
+        during(before.size());
+        ui().key(forms::vbKeyEscape);
+        expectKeyboardLowered();
+        break;
+    }
+    ui().type(f().Text1, text.substr(next));
+
+    EXPECT_EQ(utf8(f().Text1.text()), utf8(text));
+    expectKeyboardUp();
+    EXPECT_LE(trace.maxHeight(), 215);
+    EXPECT_GE(trace.minHeight(), 0);
+    EXPECT_TRUE(f().mbAddressFocused);
+    ui().key(forms::vbKeyReturn);
+    const std::u16string a = u"http://" + text;
+    EXPECT_EQ(app.loadsAfterStart(), (Loads{a, a}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TypingDuringASlide,
+    ::testing::Values(TypingCase{"gotFocusRiseEveryPump", During::GotFocusRise, every(1, 1, 12)},
+                      TypingCase{"gotFocusRiseEvery14Pumps", During::GotFocusRise, every(1, 14, 15)},
+                      TypingCase{"gotFocusRiseAllAtOnce", During::GotFocusRise, every(2, 0, 6)},
+                      TypingCase{"gotFocusRiseAtItsLastSteps", During::GotFocusRise, every(211, 1, 4)},
+                      TypingCase{"gotFocusRiseWholeAddress", During::GotFocusRise, every(5, 11, 18)},
+                      TypingCase{"keyDownRiseEveryPump", During::KeyDownRise, every(1, 1, 8)},
+                      TypingCase{"keyDownRiseEvery14Pumps", During::KeyDownRise, every(1, 14, 10)},
+                      TypingCase{"keyDownRiseAllAtOnce", During::KeyDownRise, every(1, 0, 5)},
+                      TypingCase{"escapeFallEveryPump", During::EscapeFall, every(1, 1, 8)},
+                      TypingCase{"escapeFallEvery14Pumps", During::EscapeFall, every(1, 14, 10)},
+                      TypingCase{"escapeFallAtItsLastSteps", During::EscapeFall, every(212, 1, 3)}),
+    [](const ::testing::TestParamInfo<TypingCase>& i) { return std::string(i.param.name); });
+
+// Something takes the focus from the bar (or hides it) while the keyboard rises
+// from the click on it: the bar does not count as focused afterwards, so the
+// next slide request at the top brings it back.
+struct LeaveDuringRiseCase {
+    const char* name;
+    std::u16string text;  // in the bar before the click
+    std::function<void(Input&)> act;
+    Loads loads;
+};
+
+void PrintTo(const LeaveDuringRiseCase& c, std::ostream* os) { *os << c.name; }
+
+class LeavingDuringTheRise : public Input, public ::testing::WithParamInterface<LeaveDuringRiseCase> {};
+
+TEST_P(LeavingDuringTheRise, LeavesTheBarNotFocusedAndTheViewFollowingThePointer) {
+    const LeaveDuringRiseCase& c = GetParam();
+    f().Text1.setText(c.text);
+    PanelTrace trace(ui(), f().Picture5, f().mbKeyboardShown);
+    ui().atPump(50, [&] { c.act(*this); });
+    ui().click(f().Text1);
+
+    EXPECT_NE(app.runtime.focus(), &f().Text1);
+    EXPECT_FALSE(f().mbAddressFocused);
+    expectKeyboardLowered();
+    EXPECT_GE(trace.minHeight(), 0);
+    EXPECT_LE(trace.maxHeight(), 215);
+    EXPECT_EQ(app.loadsAfterStart(), c.loads);
+
+    pointerAtTheTop();
+    EXPECT_FALSE(f().mbViewExpanded);
+    EXPECT_TRUE(f().Text1.visible());
+    pointerLow();
+    EXPECT_TRUE(f().mbViewExpanded);
+    EXPECT_FALSE(f().Text1.visible());
+    pointerAtTheTop();
+    EXPECT_TRUE(f().Text1.visible());
+    EXPECT_TRUE(app.prompts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeavingDuringTheRise,
+    ::testing::Values(
+        LeaveDuringRiseCase{"pointerLowEmptyBar", u"", [](Input& t) { t.pointerLow(); }, {}},
+        LeaveDuringRiseCase{"pointerLowWithText", u"a.example", [](Input& t) { t.pointerLow(); },
+                            {u"http://a.example"}},
+        LeaveDuringRiseCase{"tabWithText", u"a.example", [](Input& t) { t.ui().key(forms::vbKeyTab); },
+                            {u"http://a.example"}},
+        LeaveDuringRiseCase{"tabEmptyBar", u"", [](Input& t) { t.ui().key(forms::vbKeyTab); }, {}},
+        LeaveDuringRiseCase{"clickOnTheOkButton", u"a.example", [](Input& t) { t.ui().click(t.f().Command1); },
+                            {u"http://a.example"}}),
+    [](const ::testing::TestParamInfo<LeaveDuringRiseCase>& i) { return std::string(i.param.name); });
+
+// Escape or a click on the keyboard while it rises from the click on the bar. A
+// click lowers it (its guard looks at the panel); Escape finds the flag still
+// clear and lowers nothing. Either way the keyboard works as before afterwards.
 struct RiseCase {
     const char* name;
     int atPump;
     std::function<void(MainForm&, sim::SimBackend&)> act;
+    bool lowered;
 };
 
 void PrintTo(const RiseCase& c, std::ostream* os) { *os << c.name; }
@@ -403,8 +549,12 @@ TEST_P(InterruptedRise, LeavesTheKeyboardLoweredAndUsable) {
     ui().atPump(c.atPump, [&] { c.act(f(), ui()); });
     ui().click(f().Text1);
 
-    expectKeyboardLowered();
+    if (c.lowered)
+        expectKeyboardLowered();
+    else
+        expectKeyboardUp();
     EXPECT_GE(trace.minHeight(), 0);
+    EXPECT_LE(trace.maxHeight(), 215);
     EXPECT_TRUE(app.prompts().empty());
     EXPECT_EQ(app.runtime.focus(), &f().Text1);
     EXPECT_TRUE(f().mbAddressFocused);
@@ -419,15 +569,17 @@ TEST_P(InterruptedRise, LeavesTheKeyboardLoweredAndUsable) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InterruptedRise,
     ::testing::Values(
-        RiseCase{"escapeEarly", 3, [](MainForm&, sim::SimBackend& b) { b.key(forms::vbKeyEscape); }},
-        RiseCase{"escapeLate", 200, [](MainForm&, sim::SimBackend& b) { b.key(forms::vbKeyEscape); }},
-        RiseCase{"clickOnThePanel", 120, [](MainForm& f, sim::SimBackend& b) { b.clickAt(f, 100, 560); }},
-        RiseCase{"clickAtTheLastStep", 214, [](MainForm& f, sim::SimBackend& b) { b.clickAt(f, 100, 400); }},
+        RiseCase{"escapeEarly", 3, [](MainForm&, sim::SimBackend& b) { b.key(forms::vbKeyEscape); }, false},
+        RiseCase{"escapeLate", 200, [](MainForm&, sim::SimBackend& b) { b.key(forms::vbKeyEscape); }, false},
+        RiseCase{"clickOnThePanel", 120, [](MainForm& f, sim::SimBackend& b) { b.clickAt(f, 100, 560); }, true},
+        RiseCase{"clickAtTheLastStep", 214, [](MainForm& f, sim::SimBackend& b) { b.clickAt(f, 100, 400); },
+                 true},
         RiseCase{"twoClicks", 50,
                  [](MainForm& f, sim::SimBackend& b) {
                      b.clickAt(f, 100, 560);
                      b.atPump(1, [&f, &b] { b.clickAt(f, 100, 560); });
-                 }}),
+                 },
+                 true}),
     [](const ::testing::TestParamInfo<RiseCase>& i) { return std::string(i.param.name); });
 
 TEST_F(Input, EnterAgainDuringTheKeyboardsFallLoadsInsideTheSlide) {
@@ -446,17 +598,6 @@ TEST_F(Input, EnterAgainDuringTheKeyboardsFallLoadsInsideTheSlide) {
     EXPECT_TRUE(f().mbViewExpanded);
     EXPECT_FALSE(f().mbAddressFocused);
     EXPECT_EQ(app.runtime.focus(), &f().Command1);
-}
-
-TEST_F(Input, LeavingTheAddressBarWhileTheKeyboardRisesLowersItAndLoads) {
-    f().Text1.setText(u"a.example");
-    ui().atPump(50, [&] { ui().click(f().Command1); });
-    ui().click(f().Text1);
-    expectKeyboardLowered();
-    EXPECT_EQ(app.loadsAfterStart(), Loads{u"http://a.example"});
-    EXPECT_EQ(app.runtime.focus(), &f().Command1);
-    // The bar's GotFocus goes on after its slide and still sets the flag.
-    EXPECT_TRUE(f().mbAddressFocused);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Watches one panel while it slides: its state at every pump (one per slide step)
-// and the lowest height ever set on it.
+// and the lowest and highest heights ever set on it.
 #pragma once
 #include <algorithm>
 #include <climits>
@@ -26,7 +26,9 @@ public:
         : backend_(backend), state_(std::make_shared<State>(panel, flag)) {
         arm(backend_, state_);
         backend_.onGeometry = [s = state_](forms::Control& c) {
-            if (&c == &s->panel) s->minHeight = std::min(s->minHeight, c.height());
+            if (&c != &s->panel) return;
+            s->minHeight = std::min(s->minHeight, c.height());
+            s->maxHeight = std::max(s->maxHeight, c.height());
         };
     }
     ~PanelTrace() {
@@ -39,6 +41,7 @@ public:
     const std::vector<PanelStep>& steps() const { return state_->steps; }
     void clear() { state_->steps.clear(); }
     int minHeight() const { return state_->minHeight; }
+    int maxHeight() const { return state_->maxHeight; }
 
 private:
     struct State {
@@ -47,6 +50,7 @@ private:
         const bool& flag;
         std::vector<PanelStep> steps;
         int minHeight = INT_MAX;
+        int maxHeight = INT_MIN;
         bool stopped = false;
     };
     // One entry per pump: each re-arms itself for the next pump.

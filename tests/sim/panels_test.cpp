@@ -149,22 +149,85 @@ TEST_P(Panel, ALoweringDuringATakeOverTakesOverAgain) {
     EXPECT_TRUE(app.prompts().empty());
 }
 
-// A raise nested in a rise adds its steps too, and the panel keeps the extra
-// height through later slides.
-TEST_P(Panel, ARaiseDuringItsOwnRiseAddsItsStepsAgain) {
-    const PanelCase& c = GetParam();
-    app.backend.atPump(5, [&] { raise(); });
-    raise();
-    expectUp(1 + 2 * c.steps);
-    lower();
-    EXPECT_EQ(panel().top(), 568);
-    EXPECT_EQ(panel().height(), 1 + c.steps);
-    EXPECT_FALSE(panel().visible());
-    raise();
-    expectUp(1 + 2 * c.steps);
+INSTANTIATE_TEST_SUITE_P(Each, Panel, ::testing::ValuesIn(kPanels), caseName);
+
+// Raises and lowerings nested in slides of the same panel, each at the pump at
+// which it comes. Whatever the nesting, the panel never stands taller than its
+// height when up nor lower than 0, and ends either lowered with its flag clear
+// or up with its flag set, as `ends` says for the keyboard, the action sheet,
+// the editor and the chooser in turn (their guards differ).
+enum class Op { Raise, Lower };
+
+struct NestCase {
+    const char* name;
+    bool fromUp;  // the outer slide: a lowering from up, else a raise from rest
+    std::vector<std::pair<int, Op>> nested;  // at which pump from the outer slide's start
+    const char* ends;                        // 'U' up, 'L' lowered, per panel
+};
+
+void PrintTo(const NestCase& c, std::ostream* os) { *os << c.name; }
+
+class Nested : public Started, public ::testing::WithParamInterface<NestCase> {};
+
+TEST_P(Nested, StaysWithinItsHeightsAndEndsInOneState) {
+    const NestCase& n = GetParam();
+    for (size_t i = 0; i < std::size(kPanels); ++i) {
+        const PanelCase& c = kPanels[i];
+        SCOPED_TRACE(c.name);
+        forms::PictureBox& panel = c.panel(f());
+        bool& flag = f().*c.flag;
+        auto run = [&](Op op) { (f().*(op == Op::Raise ? c.raise : c.lower))(); };
+        if (n.fromUp) run(Op::Raise);
+        PanelTrace trace(app.backend, panel, flag);
+        for (auto [pump, op] : n.nested) app.backend.atPump(pump, [&run, op = op] { run(op); });
+        run(n.fromUp ? Op::Lower : Op::Raise);
+
+        const int upHeight = 1 + c.steps;
+        EXPECT_GE(trace.minHeight(), 0);
+        EXPECT_LE(trace.maxHeight(), upHeight);
+        for (const PanelStep& s : trace.steps()) {
+            EXPECT_GE(s.top, c.topWhenUp);
+            EXPECT_LE(s.top, 568);
+        }
+        const bool up = n.ends[i] == 'U';
+        EXPECT_EQ(panel.top(), up ? c.topWhenUp : 568);
+        EXPECT_EQ(panel.height(), up ? upHeight : 1);
+        EXPECT_EQ(panel.visible(), up);
+        EXPECT_EQ(flag, up);
+        EXPECT_TRUE(app.prompts().empty());
+
+        // And it slides as before.
+        if (up) run(Op::Lower);
+        run(Op::Raise);
+        EXPECT_EQ(panel.height(), upHeight);
+        EXPECT_EQ(panel.top(), c.topWhenUp);
+        run(Op::Lower);
+        EXPECT_EQ(panel.height(), 1);
+        EXPECT_FALSE(panel.visible());
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, Panel, ::testing::ValuesIn(kPanels), caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Nested,
+    ::testing::Values(
+        // The outer rise brings the panel up; the nested raise returns at once.
+        NestCase{"raiseInRiseAtItsFirstStep", false, {{1, Op::Raise}}, "UUUU"},
+        NestCase{"raiseInRiseMidway", false, {{100, Op::Raise}}, "UUUU"},
+        NestCase{"raiseInRiseAtItsLastStep", false, {{209, Op::Raise}}, "UUUU"},
+        NestCase{"manyRaisesInRise", false, {{3, Op::Raise}, {4, Op::Raise}, {50, Op::Raise}, {51, Op::Raise}}, "UUUU"},
+        // The keyboard's and the chooser's raises find their flag still set; the
+        // sheet's and the editor's take the fall over.
+        NestCase{"raiseInFall", true, {{100, Op::Raise}}, "LUUL"},
+        NestCase{"raiseInFallAtItsLastStep", true, {{209, Op::Raise}}, "LUUL"},
+        // A lowering takes the rise over where its guard lets it (the keyboard and
+        // the sheet); a raise during that takeover takes it over in turn.
+        NestCase{"raiseInATakeoverOfARise", false, {{100, Op::Lower}, {150, Op::Raise}}, "UUUU"},
+        NestCase{"raiseInATakeoverOfAFall", true, {{100, Op::Lower}, {130, Op::Raise}}, "LUUL"},
+        NestCase{"lowerInARaiseThatTookAFallOver", true, {{50, Op::Raise}, {100, Op::Lower}}, "LLLL"},
+        NestCase{"raiseThenLowerInRise", false, {{20, Op::Raise}, {40, Op::Lower}}, "LLUU"},
+        NestCase{"lowerInFallThenRaise", true, {{10, Op::Lower}, {19, Op::Raise}}, "LUUL"}),
+    [](const ::testing::TestParamInfo<NestCase>& i) { return std::string(i.param.name); });
+
 
 // Guards that fail return at once: nothing moves and no event is pumped.
 struct GuardCase {
@@ -179,6 +242,13 @@ const GuardCase kGuards[] = {
     {"hideKeyboardLooksAtVisibilityNotTheFlag", [](MainForm& f) { f.mbKeyboardShown = true; },
      &MainForm::hideKeyboard},
     {"hideAddFavsWhileLowered", [](MainForm&) {}, &MainForm::hideAddFavs},
+    {"hideActionSheetWhileLowered", [](MainForm&) {}, &MainForm::hideActionSheet},
+    {"hideActionSheetAfterItsLowering",
+     [](MainForm& f) {
+         f.raiseActionSheet();
+         f.hideActionSheet();
+     },
+     &MainForm::hideActionSheet},
     {"hideAddFavsLooksAtTheFlagNotVisibility", [](MainForm& f) { f.picAddFavs.setVisible(true); },
      &MainForm::hideAddFavs},
     {"showChooseFavsWhileUp", [](MainForm& f) { f.showChooseFavs(); }, &MainForm::showChooseFavs},

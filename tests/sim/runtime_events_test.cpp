@@ -199,6 +199,94 @@ TEST_F(Events, TabFollowsTheTabOrderAndSkipsHiddenControls) {
     EXPECT_EQ(rt.focus(), &form.C);
 }
 
+// A key is its KeyDown and then its character, queued together: a DoEvents in a
+// KeyDown delivers that key's character before any later key's KeyDown.
+TEST_F(Events, KeysKeepTheirOrderWhenAKeyDownPumps) {
+    struct Case {
+        const char* what;
+        std::vector<int> pumps;  // when each later key arrives during the first KeyDown's pumps
+    };
+    for (const Case& c : {Case{"one a pump", {1, 2, 3}}, Case{"all at once", {1, 1, 1}},
+                          Case{"late", {5, 9, 10}}, Case{"before the first pump ends", {1}}}) {
+        SCOPED_TRACE(c.what);
+        TinyForm f;
+        sim::SimBackend b;
+        forms::Runtime r(b);
+        r.start(f);
+        bool pumped = false;
+        f.A.onKeyDown = [&](int k, int) {
+            f.log.push_back("A.KeyDown " + std::to_string(k));
+            if (pumped) return;
+            pumped = true;  // the first key's KeyDown pumps as a slide does
+            for (int i = 0; i < 12; ++i) forms::DoEvents();
+        };
+        f.log.clear();
+        std::u16string later = u"bcd";
+        b.typeAt(f.A, later.substr(0, c.pumps.size()), c.pumps);
+        b.type(f.A, u"a");
+        EXPECT_EQ(f.A.text(), u"a" + later.substr(0, c.pumps.size()));
+    }
+}
+
+TEST_F(Events, AKeysCharacterGoesOnlyToTheControlThatGotItsKeyDown) {
+    struct Case {
+        const char* what;
+        std::function<void(TinyForm&)> onKeyDown;
+        std::u16string textA;
+    };
+    for (const Case& c : {Case{"the focus stays", [](TinyForm&) {}, u"x"},
+                          Case{"the KeyDown moves the focus", [](TinyForm& f) { f.B.setFocus(); }, u""},
+                          Case{"the KeyDown unloads the form", [](TinyForm& f) { forms::Unload(f); }, u""}}) {
+        SCOPED_TRACE(c.what);
+        TinyForm f;
+        sim::SimBackend b;
+        forms::Runtime r(b);
+        r.start(f);
+        f.onFormKeyDown = [&](int, int) { c.onKeyDown(f); };
+        b.type(f.A, u"x");
+        EXPECT_EQ(f.A.text(), c.textA);
+    }
+}
+
+TEST_F(Events, TabAndAnsweredEnterTypeNothing) {
+    int typed = 0;
+    rt.userKeyDown(forms::vbKeyTab, 0, [&] { ++typed; });
+    EXPECT_EQ(rt.focus(), &form.P);
+    form.A.setFocus();
+    rt.userKeyDown(forms::vbKeyReturn, 0, [&] { ++typed; });
+    EXPECT_EQ(typed, 0);
+    form.defaultButton = nullptr;
+    rt.userKeyDown(forms::vbKeyReturn, 0, [&] { ++typed; });
+    EXPECT_EQ(typed, 1);
+}
+
+TEST_F(Events, AKeyUpWaitsForTheKeysBeforeIt) {
+    form.A.onKeyDown = [this](int k, int) {
+        form.log.push_back("A.KeyDown " + std::to_string(k));
+        if (k == 'A') forms::DoEvents();
+    };
+    backend.atPump(1, [&] { backend.keyUp('A'); });
+    rt.userKeyDown('A', 0, [this] { form.log.push_back("a typed"); });
+    EXPECT_EQ(form.log, (Log{"Form.KeyDown 65", "A.KeyDown 65", "a typed", "Form.KeyUp 65", "A.KeyUp 65"}));
+}
+
+// One table from characters to keys serves every backend.
+TEST(Keys, CharactersMapToTheirKeys) {
+    struct Case {
+        char32_t ch;
+        int code, shift;
+    };
+    for (Case c : {Case{U'a', 65, 0}, Case{U'A', 65, 1}, Case{U'z', 90, 0}, Case{U'0', 48, 0}, Case{U')', 48, 1},
+                   Case{U'.', 190, 0}, Case{U'>', 190, 1}, Case{U'/', 191, 0}, Case{U'?', 191, 1},
+                   Case{U'-', 189, 0}, Case{U'_', 189, 1}, Case{U':', 186, 1}, Case{U' ', 32, 0},
+                   Case{U'&', 55, 1}, Case{U'#', 51, 1}, Case{U'=', 187, 0}, Case{U'~', 192, 1},
+                   Case{U'"', 222, 1}, Case{U'\\', 220, 0}, Case{U'\u00e9', 0, 0}, Case{U'\n', 0, 0}}) {
+        forms::KeyStroke k = forms::keyForCharacter(c.ch);
+        EXPECT_EQ(k.keyCode, c.code) << "U+" << std::hex << unsigned(c.ch);
+        EXPECT_EQ(k.shift, c.code ? c.shift : 0) << "U+" << std::hex << unsigned(c.ch);
+    }
+}
+
 TEST_F(Events, AnUntrappedErrorIsReportedAndEndsTheProgram) {
     form.C.onClick = [] { forms::raiseError(5, u"Invalid procedure call or argument"); };
     int afterPump = 0;
