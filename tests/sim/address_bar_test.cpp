@@ -398,8 +398,8 @@ INSTANTIATE_TEST_SUITE_P(
 // --- Input that arrives while the keyboard slides.
 
 // Keys typed while the keyboard slides, each at the pump at which it comes: the
-// bar holds them in the order typed, the keyboard is never taller than 215, and
-// Enter loads them all.
+// bar holds them in the order typed, in place of the address it held before the
+// click, the keyboard is never taller than 215, and Enter loads them all.
 enum class During { GotFocusRise, KeyDownRise, EscapeFall };
 
 struct TypingCase {
@@ -422,6 +422,7 @@ TEST_P(TypingDuringASlide, KeepsTheKeysInOrder) {
     const TypingCase& c = GetParam();
     const std::u16string text = u"kitten.example/abc";
     const std::u16string before = u"kit";  // typed with the keyboard up, before the slide
+    f().Text1.setText(u"http://old.example/");
     PanelTrace trace(ui(), f().Picture5, f().mbKeyboardShown);
     size_t next = 0;
     auto during = [&](size_t from) {
@@ -464,10 +465,12 @@ TEST_P(TypingDuringASlide, KeepsTheKeysInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, TypingDuringASlide,
-    ::testing::Values(TypingCase{"gotFocusRiseEveryPump", During::GotFocusRise, every(1, 1, 12)},
+    ::testing::Values(TypingCase{"noKeysDuringTheGotFocusRise", During::GotFocusRise, {}},
+                      TypingCase{"gotFocusRiseEveryPump", During::GotFocusRise, every(1, 1, 12)},
                       TypingCase{"gotFocusRiseEvery14Pumps", During::GotFocusRise, every(1, 14, 15)},
                       TypingCase{"gotFocusRiseAllAtOnce", During::GotFocusRise, every(2, 0, 6)},
                       TypingCase{"gotFocusRiseAtItsLastSteps", During::GotFocusRise, every(211, 1, 4)},
+                      TypingCase{"gotFocusRiseOneKeyAtItsLastStep", During::GotFocusRise, {214}},
                       TypingCase{"gotFocusRiseWholeAddress", During::GotFocusRise, every(5, 11, 18)},
                       TypingCase{"keyDownRiseEveryPump", During::KeyDownRise, every(1, 1, 8)},
                       TypingCase{"keyDownRiseEvery14Pumps", During::KeyDownRise, every(1, 14, 10)},
