@@ -199,11 +199,13 @@ void Runtime::userKeyDown(int keyCode, int shift, std::function<void()> characte
         bool taken = false;
     };
     auto key = std::make_shared<Key>();
-    input_.push_back([this, key, keyCode, shift] {
-        if (!form_ || form_->unloaded_) return;
-        key->target = focus_;
-        dispatch([&] { key->taken = keyDown(keyCode, shift); });
-    });
+    key->target = focus_;
+    if (keyCode)
+        input_.push_back([this, key, keyCode, shift] {
+            if (!form_ || form_->unloaded_) return;
+            key->target = focus_;
+            dispatch([&] { key->taken = keyDown(keyCode, shift); });
+        });
     if (character)
         input_.push_back([this, key, character = std::move(character)] {
             if (!form_ || form_->unloaded_ || key->taken || focus_ != key->target) return;

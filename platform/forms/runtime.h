@@ -52,7 +52,8 @@ public:
     // key's KeyDown. character is the backend's insertion of the key's character
     // into the focused box (empty: the key types nothing); it runs only if the
     // control that received the KeyDown still holds the focus, and never for Tab
-    // or for an Enter that a button answered.
+    // or for an Enter that a button answered. A key without a code (0: a dead
+    // key) raises no KeyDown; its character alone is queued.
     void userKeyDown(int keyCode, int shift, std::function<void()> character = {});
     void userKeyUp(int keyCode, int shift);  // queued behind the keys before it
     void userActivate(Form& form);

@@ -90,11 +90,10 @@ bool FormWindow::keysForRuntime() const {
     return !focus || controlForWidget(form_, focus);
 }
 
-int FormWindow::runtimeKey(GdkEventKey* e) const {
+bool FormWindow::runtimeKey() const {
     // Input reported before this key comes first.
     flushPosted();
-    if (!runtime() || !native_.outer || !keysForRuntime()) return 0;
-    return keyCodeFor(e->keyval);
+    return runtime() && native_.outer && keysForRuntime();
 }
 
 gboolean FormWindow::onKeyPress(GtkWidget*, GdkEventKey* e, gpointer data) {
@@ -103,11 +102,12 @@ gboolean FormWindow::onKeyPress(GtkWidget*, GdkEventKey* e, gpointer data) {
     if (self->replaying_) return FALSE;
     // A key that the input method hands back untaken: its KeyDown has run.
     if (e->state & kImForwardedMask) return FALSE;
-    int code = self->runtimeKey(e);
-    if (!code) return FALSE;
+    if (!self->runtimeKey()) return FALSE;
+    int code = keyCodeFor(e->keyval);
     // The character is GTK's own handling of the key (input method, entry,
-    // bindings), replayed when the run time delivers it. Enter answered by the
-    // default button and Tab moved by the run time: GTK must not act on them.
+    // bindings), replayed when the run time delivers it; a key without a code (a
+    // dead key, compose) has only that. Enter answered by the default button and
+    // Tab moved by the run time: GTK must not act on them.
     std::function<void()> character;
     if (code != forms::vbKeyReturn && code != forms::vbKeyTab) {
         std::shared_ptr<GdkEvent> copy(gdk_event_copy(reinterpret_cast<GdkEvent*>(e)), gdk_event_free);
@@ -125,7 +125,8 @@ gboolean FormWindow::onKeyPress(GtkWidget*, GdkEventKey* e, gpointer data) {
 
 gboolean FormWindow::onKeyRelease(GtkWidget*, GdkEventKey* e, gpointer data) {
     auto* self = static_cast<FormWindow*>(data);
-    int code = self->runtimeKey(e);
+    if (!self->runtimeKey()) return FALSE;
+    int code = keyCodeFor(e->keyval);
     if (!code) return FALSE;
     runtime()->userKeyUp(code, shiftMaskFor(e->state));
     return !self->native_.outer;

@@ -44,8 +44,8 @@ private:
     // Keys go to the run time unless a widget that is no control (the page) has
     // the focus.
     bool keysForRuntime() const;
-    // The run time's key code for a key it should see, else 0.
-    int runtimeKey(GdkEventKey* e) const;
+    // Whether the run time should see a key now.
+    bool runtimeKey() const;
     win32::LRESULT hitTest(double xRoot, double yRoot);
 
     forms::Form& form_;

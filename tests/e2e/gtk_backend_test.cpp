@@ -49,7 +49,9 @@ TEST(Keys, RunTimeCodes) {
                    Case{GDK_KEY_Tab, 9}, Case{GDK_KEY_ISO_Left_Tab, 9}, Case{GDK_KEY_BackSpace, 8},
                    Case{GDK_KEY_Delete, 46}, Case{GDK_KEY_Left, 37}, Case{GDK_KEY_F1, 112},
                    Case{GDK_KEY_exclam, 49}, Case{GDK_KEY_period, 190}, Case{GDK_KEY_Shift_L, 16},
-                   Case{GDK_KEY_dead_acute, 0}})
+                   Case{GDK_KEY_greater, 190}, Case{GDK_KEY_slash, 191}, Case{GDK_KEY_space, 32},
+                   Case{GDK_KEY_KP_Decimal, 110}, Case{GDK_KEY_KP_5, 101}, Case{GDK_KEY_ampersand, 55},
+                   Case{GDK_KEY_eacute, 0}, Case{GDK_KEY_dead_acute, 0}})
         EXPECT_EQ(gtkbackend::keyCodeFor(c.keyval), c.code) << gdk_keyval_name(c.keyval);
     EXPECT_EQ(gtkbackend::shiftMaskFor(GDK_SHIFT_MASK | GDK_MOD1_MASK), 5);
     EXPECT_EQ(gtkbackend::shiftMaskFor(GDK_CONTROL_MASK), 2);

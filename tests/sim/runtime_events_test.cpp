@@ -260,6 +260,17 @@ TEST_F(Events, TabAndAnsweredEnterTypeNothing) {
     EXPECT_EQ(typed, 1);
 }
 
+TEST_F(Events, AKeyWithoutACodeTypesWithoutAKeyDown) {
+    form.A.onKeyDown = [this](int k, int) {
+        form.log.push_back("A.KeyDown " + std::to_string(k));
+        forms::DoEvents();
+    };
+    // The dead key comes while the first key's KeyDown pumps: after its character.
+    backend.atPump(1, [&] { rt.userKeyDown(0, 0, [this] { form.log.push_back("dead key"); }); });
+    rt.userKeyDown('A', 0, [this] { form.log.push_back("a typed"); });
+    EXPECT_EQ(form.log, (Log{"Form.KeyDown 65", "A.KeyDown 65", "a typed", "dead key"}));
+}
+
 TEST_F(Events, AKeyUpWaitsForTheKeysBeforeIt) {
     form.A.onKeyDown = [this](int k, int) {
         form.log.push_back("A.KeyDown " + std::to_string(k));
