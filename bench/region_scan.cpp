@@ -39,13 +39,14 @@ MaskForm& maskForm() {
 std::vector<cairo_rectangle_int_t> maskRuns() {
     const forms::Picture& p = *forms::loadPicture("mask.bmp");
     std::vector<cairo_rectangle_int_t> runs;
-    const win32::COLORREF key = p.pixels[0];
+    const std::vector<win32::COLORREF>& pixels = p.pixels();
+    const win32::COLORREF key = pixels[0];
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width;) {
-            while (x < p.width && p.pixels[size_t(y) * size_t(p.width) + size_t(x)] == key) ++x;
+            while (x < p.width && pixels[size_t(y) * size_t(p.width) + size_t(x)] == key) ++x;
             if (x == p.width) break;
             int start = x;
-            while (x < p.width && p.pixels[size_t(y) * size_t(p.width) + size_t(x)] != key) ++x;
+            while (x < p.width && pixels[size_t(y) * size_t(p.width) + size_t(x)] != key) ++x;
             runs.push_back({start, y, x - start, 1});
         }
     return runs;

@@ -45,9 +45,10 @@ win32::HDC PictureBox::hDC() {
     } else {
         std::vector<win32::COLORREF> image(size_t(std::max(w, 0)) * size_t(std::max(h, 0)), backColor);
         if (picture_) {
+            const std::vector<win32::COLORREF>& pixels = picture_->pixels();
             for (int y = 0; y < std::min(h, picture_->height); ++y)
                 for (int x = 0; x < std::min(w, picture_->width); ++x)
-                    image[size_t(y) * size_t(w) + size_t(x)] = picture_->pixels[size_t(y) * size_t(picture_->width) + size_t(x)];
+                    image[size_t(y) * size_t(w) + size_t(x)] = pixels[size_t(y) * size_t(picture_->width) + size_t(x)];
         }
         dc_ = win32::createMemoryDC(w, h, image.data());
     }

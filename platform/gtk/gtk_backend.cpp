@@ -6,6 +6,7 @@
 #include "platform/gtk/message_box.h"
 #include "platform/gtk/native.h"
 #include "platform/gtk/native_box.h"
+#include "platform/gtk/phases.h"
 #include "platform/gtk/picture_box.h"
 #include "platform/gtk/text_box.h"
 
@@ -54,6 +55,7 @@ void GtkBackend::create(forms::Control& c) {
     std::unique_ptr<Native> made;
     switch (c.kind()) {
     case ControlKind::Form:
+        phases::mark("form object built");
         form_ = std::make_unique<FormWindow>(static_cast<forms::Form&>(c));
         registerWindow(c.hWnd(), nativeOf(c));
         return;
@@ -89,6 +91,7 @@ void GtkBackend::destroy(forms::Form& form) {
 
 void GtkBackend::showForm(forms::Form& form) {
     if (!form_) return;
+    phases::mark("window loaded");
     // Every native window made now, in the tree's order, before anything shows.
     gtk_widget_realize(form_->window());
     for (auto& c : form.controls())
@@ -97,6 +100,7 @@ void GtkBackend::showForm(forms::Form& form) {
     for (auto& c : form.controls())
         if (c->kind() == ControlKind::PictureBox) restack(*c);
     form_->show();
+    phases::mark("window shown");
 }
 
 void GtkBackend::geometryChanged(forms::Control& c) {

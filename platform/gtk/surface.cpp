@@ -1,12 +1,13 @@
 #include "platform/gtk/surface.h"
 
+#include <cstdint>
 #include <cstdio>
-#include <map>
 
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/strings.h"
 #include "platform/gtk/native.h"
+#include "platform/gtk/phases.h"
 
 namespace gtkbackend {
 namespace {
@@ -23,25 +24,32 @@ win32::COLORREF resolve(win32::COLORREF c) {
     }
 }
 
-cairo_surface_t* pictureFor(const std::string& resource) {
-    // Decoded and converted once, then kept: the pictures stay for the whole run,
-    // and converting one on every paint would cost each slide step.
-    static std::map<std::string, cairo_surface_t*> cache;
-    auto it = cache.find(resource);
-    if (it != cache.end()) return it->second;
-    cairo_surface_t* s = nullptr;
-    if (GdkPixbuf* p = gdk_pixbuf_new_from_resource(resource.c_str(), nullptr)) {
-        s = gdk_cairo_surface_create_from_pixbuf(p, 1, nullptr);
-        g_object_unref(p);
+cairo_surface_t* pictureFor(const forms::Picture& picture) {
+    // Made from the picture's own pixels (decoded once, when first needed) at
+    // its first paint, then kept with it: converting on every paint would cost
+    // each slide step.
+    if (!picture.drawable) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height);
+        cairo_surface_flush(s);
+        auto* row = cairo_image_surface_get_data(s);
+        int stride = cairo_image_surface_get_stride(s);
+        const std::vector<win32::COLORREF>& pixels = picture.pixels();
+        for (int y = 0; y < picture.height; ++y, row += stride) {
+            auto* out = reinterpret_cast<uint32_t*>(row);
+            for (int x = 0; x < picture.width; ++x) {
+                win32::COLORREF c = pixels[size_t(y) * size_t(picture.width) + size_t(x)];
+                out[x] = 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+            }
+        }
+        cairo_surface_mark_dirty(s);
+        picture.drawable = std::shared_ptr<void>(s, [](void* p) { cairo_surface_destroy(static_cast<cairo_surface_t*>(p)); });
     }
-    cache[resource] = s;
-    return s;
+    return static_cast<cairo_surface_t*>(picture.drawable.get());
 }
 
 void paintPicture(cairo_t* cr, const forms::Picture* picture) {
-    if (!picture) return;
-    cairo_surface_t* s = pictureFor(picture->resource);
-    if (!s) return;
+    if (!picture || picture->width <= 0 || picture->height <= 0) return;
+    cairo_surface_t* s = pictureFor(*picture);
     cairo_set_source_surface(cr, s, 0, 0);
     cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s));
     cairo_fill(cr);
@@ -78,6 +86,9 @@ gboolean drawSurface(GtkWidget* w, cairo_t* cr, gpointer data) {
     auto* container = static_cast<forms::Control*>(data);
     if (container->kind() == forms::ControlKind::Form) {
         auto& f = static_cast<forms::Form&>(*container);
+        static bool painted = false;
+        if (!painted) phases::mark("window painted");
+        painted = true;
         setSourceColour(cr, kButtonFace);
         cairo_paint(cr);
         paintPicture(cr, f.picture.get());

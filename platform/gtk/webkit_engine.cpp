@@ -2,6 +2,7 @@
 
 #include <webkit2/webkit2.h>
 
+#include "platform/gtk/phases.h"
 #include "platform/gtk/webkit_view.h"
 #include "platform/win32/library.h"
 
@@ -19,12 +20,18 @@ com::HRESULT createView(com::REFIID riid, void** ppv) {
 void installEngine() {
     WebKitWebContext* context = webkit_web_context_get_default();
     webkit_web_context_set_sandbox_enabled(context, TRUE);
+    if (phases::recording())
+        g_signal_connect(context, "initialize-web-extensions",
+                         G_CALLBACK(+[](WebKitWebContext*, gpointer) { phases::mark("web process launched"); }),
+                         nullptr);
     // Every load the program makes asks to ignore cached data: with this model
     // the engine keeps no memory cache that would answer instead of the network.
     webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     com::registerClass(webkit::CLSID_WebView, createView);
     webkit::registerRequestClass();
     win32::mapLibraryName("WebKit", "libwebkit2gtk-4.1.so.0");
+    phases::mark("web context made");
+    startFirstView();
 }
 
 }  // namespace gtkbackend

@@ -1,6 +1,7 @@
 // The engine over WebKitGTK 4.1: registers the view class and the request class,
-// sets up the web context, and maps the library name "WebKit" to the engine's
-// library. Call once after gtk_init, before the view is made.
+// sets up the web context, maps the library name "WebKit" to the engine's
+// library, and starts the first view's web process. Call once after startGtk,
+// before the window is built.
 #pragma once
 #include "platform/webkit/com.h"
 

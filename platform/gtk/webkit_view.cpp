@@ -5,6 +5,7 @@
 
 #include "platform/forms/strings.h"
 #include "platform/gtk/native.h"
+#include "platform/gtk/phases.h"
 #include "platform/gtk/webkit_frame.h"
 #include "platform/win32/window.h"
 
@@ -31,21 +32,44 @@ GtkWidget* hostSurface(win32::HWND host) {
     return n ? n->surface : nullptr;
 }
 
-}  // namespace
+WebKitWebView* gFirstView = nullptr;  // referenced; started early, not yet adopted
 
-WebView::WebView() : ComObject(webkit::IID_IWebView) {
-    // Made now, not when its frame is given: the engine starts its web process
-    // while the window is still being built.
-    view_ = WEBKIT_WEB_VIEW(webkit_web_view_new());
-    g_object_ref_sink(view_);
-    WebKitSettings* settings = webkit_web_view_get_settings(view_);
+WebKitWebView* makeView() {
+    auto* view = WEBKIT_WEB_VIEW(webkit_web_view_new());
+    g_object_ref_sink(view);
+    WebKitSettings* settings = webkit_web_view_get_settings(view);
     // With the default renderer a vertically clipped view leaves its top rows
     // unpainted; this is also the fastest and smallest configuration.
     webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     WebKitUserStyleSheet* sheet = webkit_user_style_sheet_new(
         kScrollbarSheet, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
-    webkit_user_content_manager_add_style_sheet(webkit_web_view_get_user_content_manager(view_), sheet);
+    webkit_user_content_manager_add_style_sheet(webkit_web_view_get_user_content_manager(view), sheet);
     webkit_user_style_sheet_unref(sheet);
+    return view;
+}
+
+void onFirstScript(GObject* view, GAsyncResult* result, gpointer) {
+    if (JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, nullptr))
+        g_object_unref(value);
+    phases::mark("web process answered");
+}
+
+}  // namespace
+
+void startFirstView() {
+    if (gFirstView) return;
+    gFirstView = makeView();
+    phases::mark("first view made");
+    // Neither creating nor showing a view starts its web process; a script does,
+    // and, unlike a page load, adds nothing to the view's history.
+    webkit_web_view_evaluate_javascript(gFirstView, "0", -1, nullptr, nullptr, nullptr, onFirstScript, nullptr);
+    phases::mark("web process asked for");
+}
+
+WebView::WebView() : ComObject(webkit::IID_IWebView) {
+    // The run's first view is the one whose web process started with the engine.
+    view_ = gFirstView ? gFirstView : makeView();
+    gFirstView = nullptr;
     g_signal_connect(view_, "destroy", G_CALLBACK(onViewDestroyed), this);
     g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
 }
@@ -86,6 +110,7 @@ webkit::HRESULT STDMETHODCALLTYPE WebView::initWithFrame(webkit::RECT frame, web
         gtk_layout_put(GTK_LAYOUT(surface), GTK_WIDGET(view_), frame.left, frame.top);
     gtk_widget_set_size_request(GTK_WIDGET(view_), frame.right - frame.left, frame.bottom - frame.top);
     gtk_widget_show(GTK_WIDGET(view_));
+    phases::mark("view placed");
     return S_OK;
 }
 
@@ -154,6 +179,7 @@ webkit::HRESULT WebView::load(webkit::IWebMutableURLRequest* request) {
     }
     stopTimer();
     webkit_web_view_load_request(view_, req);
+    phases::mark("load requested");
     g_object_unref(req);
     if (timeout > 0 && std::isfinite(timeout)) {
         double ms = std::min(timeout * 1000.0, double(G_MAXUINT));
@@ -177,7 +203,11 @@ void WebView::onViewDestroyed(GtkWidget*, gpointer data) {
 
 void WebView::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
     auto* self = static_cast<WebView*>(data);
-    if (event == WEBKIT_LOAD_FINISHED) self->stopTimer();
+    if (event == WEBKIT_LOAD_COMMITTED) phases::mark("load committed");
+    if (event == WEBKIT_LOAD_FINISHED) {
+        phases::mark("load finished");
+        self->stopTimer();
+    }
 }
 
 gboolean WebView::onTimeout(gpointer data) {

@@ -6,6 +6,10 @@
 
 namespace gtkbackend {
 
+// Makes the run's first view and starts its web process now, while the window
+// is still to be built; the first WebView made adopts that view.
+void startFirstView();
+
 class WebView final : public webkit::ComObject<webkit::IWebView> {
 public:
     WebView();

@@ -199,16 +199,14 @@ constexpr COLORREF kKey = RGB(255, 0, 255);
 
 // '.' the key colour, 'x' and 'o' drawing colours, 'n' one step off the key.
 std::shared_ptr<forms::Picture> picture(const std::vector<std::string>& rows) {
-    auto p = std::make_shared<forms::Picture>();
-    p->height = int(rows.size());
-    p->width = rows.empty() ? 0 : int(rows[0].size());
+    std::vector<COLORREF> pixels;
     for (const std::string& row : rows)
         for (char c : row)
-            p->pixels.push_back(c == '.' ? kKey : c == 'x' ? RGB(10, 20, 30) : c == 'n' ? RGB(255, 0, 254) : RGB(200, 200, 200));
-    return p;
+            pixels.push_back(c == '.' ? kKey : c == 'x' ? RGB(10, 20, 30) : c == 'n' ? RGB(255, 0, 254) : RGB(200, 200, 200));
+    return std::make_shared<forms::Picture>(rows.empty() ? 0 : int(rows[0].size()), int(rows.size()), pixels);
 }
 
-Pixels pixelsOf(const forms::Picture& p) { return Pixels{p.width, p.height, p.pixels}; }
+Pixels pixelsOf(const forms::Picture& p) { return Pixels{p.width, p.height, p.pixels()}; }
 
 TEST_F(Canvas, SmallPicturesGiveTheirRuns) {
     struct Case {
