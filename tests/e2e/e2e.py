@@ -173,9 +173,10 @@ class Screenshot:
 class Session:
     """One run of the program on its own display, against its own origin server."""
 
-    def __init__(self, binary, fail=None):
+    def __init__(self, binary, fail=None, env=None):
         self.binary = binary
         self.fail = fail  # engine operations that answer E_FAIL, comma-separated
+        self.extra_env = env or {}  # a value None: the variable is not set
         self.tmp = tempfile.mkdtemp(prefix="pelmora-e2e-")
         self.origin = Origin(os.path.join(self.tmp, "requests.log"))
         self.display = Display()
@@ -198,6 +199,9 @@ class Session:
             NO_AT_BRIDGE="1",
         )
         env.pop("https_proxy", None)
+        env.update(self.extra_env)
+        # None in the extra environment: the variable is not set at all.
+        env = {k: v for k, v in env.items() if v is not None}
         for d in ("config", "cache", "data", "run"):
             os.makedirs(os.path.join(self.tmp, d), mode=0o700, exist_ok=True)
         return env
@@ -234,6 +238,28 @@ class Session:
     def command(self, line):
         with open(self.fifo, "w") as f:
             f.write(line + "\n")
+
+    def processes(self):
+        """(pid, name, parent's name) of every process below the program's."""
+        parent, name = {}, {}
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open("/proc/%s/stat" % entry) as f:
+                    stat = f.read()
+            except OSError:
+                continue
+            pid = int(entry)
+            name[pid] = stat[stat.index("(") + 1 : stat.rindex(")")]
+            parent[pid] = int(stat.rsplit(")", 1)[1].split()[1])
+        below, todo = [], [self.proc.pid]
+        while todo:
+            p = todo.pop()
+            for c in [c for c, pp in parent.items() if pp == p]:
+                below.append((c, name[c], name.get(p)))
+                todo.append(c)
+        return below
 
     def wait_exit(self, timeout):
         try:

@@ -43,6 +43,51 @@ def test_start_page_request(binary):
         s.close()
 
 
+def test_one_request_in_one_sandboxed_web_process(binary):
+    # The web process started with the engine, ahead of the window, is the one
+    # the start page loads in: one web process, inside the sandbox, one request.
+    s = start(binary)
+    try:
+        s.start()
+        s.wait_log("^pointer default")
+        s.wait_colour((190, 400), GREEN)
+        time.sleep(0.5)
+        assert len(s.origin.requests_for(e2e.START_PAGE)) == 1, s.origin.requests
+        web = [(name, parent) for _, name, parent in s.processes() if name.startswith("WebKitWebProces")]
+        # /proc gives a name its first 15 characters.
+        assert web == [("WebKitWebProces", "bwrap")], s.processes()
+    finally:
+        s.close()
+
+
+# (what the user set, what the web process is started with): GL probing and the
+# DMA-BUF renderer are off unless the user says otherwise.
+ENVIRONMENTS = [
+    ({"GDK_GL": None, "WEBKIT_DISABLE_DMABUF_RENDERER": None},
+     {"GDK_GL": "disable", "WEBKIT_DISABLE_DMABUF_RENDERER": "1"}),
+    ({"GDK_GL": "legacy", "WEBKIT_DISABLE_DMABUF_RENDERER": "0"},
+     {"GDK_GL": "legacy", "WEBKIT_DISABLE_DMABUF_RENDERER": "0"}),
+]
+
+
+def test_gl_and_dma_buf_off_unless_the_user_set_them(binary):
+    for given, wanted in ENVIRONMENTS:
+        s = e2e.Session(binary, env=given)
+        s.origin.add(e2e.START_PAGE, colour="#00c000")
+        try:
+            s.start()
+            s.wait_log("^pointer default")
+            web = [pid for pid, name, _ in s.processes() if name.startswith("WebKitWebProces")]
+            assert web, s.processes()
+            with open("/proc/%d/environ" % web[0], "rb") as f:
+                env = dict(v.decode().split("=", 1) for v in f.read().split(b"\0") if b"=" in v)
+            got = {k: env.get(k) for k in wanted}
+            assert got == wanted, "given %s: %s" % (given, got)
+            s.wait_colour((190, 400), GREEN)
+        finally:
+            s.close()
+
+
 def test_page_in_screen_area(binary):
     s = start(binary)
     try:
@@ -90,6 +135,8 @@ def test_busy_pointer_covers_the_view(binary):
 if __name__ == "__main__":
     e2e.run([
         ("start page request", test_start_page_request),
+        ("one request in one sandboxed web process", test_one_request_in_one_sandboxed_web_process),
+        ("GL and DMA-BUF off unless the user set them", test_gl_and_dma_buf_off_unless_the_user_set_them),
         ("page in the screen area", test_page_in_screen_area),
         ("home button", test_home_button_ends_with_status_0),
         ("busy pointer over the view", test_busy_pointer_covers_the_view),
