@@ -4,13 +4,20 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "platform/forms/runtime.h"
 #include "platform/gtk/gtk_backend.h"
+#include "platform/gtk/gtk_start.h"
 #include "platform/gtk/native.h"
 #include "platform/gtk/webkit_engine.h"
 #include "platform/webkit/webkit.h"
@@ -72,6 +79,38 @@ private:
     std::vector<GSocketConnection*> held_;
 };
 
+// The engine's web processes below this one (inside their sandboxes).
+int webProcesses() {
+    std::map<long, long> parent;
+    std::vector<long> web;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        // A process may end while it is read: it then reads as nothing.
+        std::string stat;
+        if (FILE* f = std::fopen((entry.path() / "stat").c_str(), "r")) {
+            char buf[512];
+            stat.assign(buf, std::fread(buf, 1, sizeof buf, f));
+            std::fclose(f);
+        }
+        size_t open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        long pid = std::atol(stat.c_str()), ppid = 0;
+        char state = 0;
+        std::sscanf(stat.c_str() + close + 1, " %c %ld", &state, &ppid);
+        parent[pid] = ppid;
+        if (stat.compare(open + 1, close - open - 1, "WebKitWebProces") == 0) web.push_back(pid);
+    }
+    int below = 0;
+    for (long p : web) {
+        while (p > 1 && p != long(getpid())) p = parent.count(p) ? parent[p] : 1;
+        below += p == long(getpid());
+    }
+    return below;
+}
+
+bool gViewMade = false;  // the run's first view is the one started with the engine
+
 struct HostForm : forms::Form {
     forms::PictureBox& host;
     HostForm() : forms::Form(u"HostForm"), host(add<forms::PictureBox>(*this, u"host")) {
@@ -92,6 +131,8 @@ protected:
                                         webkit::IID_IWebView, &v),
                   com::S_OK);
         *view.put() = static_cast<webkit::IWebView*>(v);
+        firstView = !gViewMade;
+        gViewMade = true;
     }
     void TearDown() override {
         // A view dropped while its web process still starts up can leave the
@@ -132,8 +173,25 @@ protected:
     std::unique_ptr<forms::Runtime> runtime;
     HostForm form;
     ComPtr<webkit::IWebView> view;
+    bool firstView = false;
     LocalServer server;
 };
+
+TEST_F(Engine, TheFirstViewLoadsInTheWebProcessStartedWithTheEngine) {
+    if (!firstView) GTEST_SKIP() << "only the run's first view is started with the engine";
+    // Started before any load (a view alone starts none), and no other after it.
+    gint64 end = g_get_monotonic_time() + 20 * G_USEC_PER_SEC;
+    while (webProcesses() == 0 && g_get_monotonic_time() < end) forms::DoEvents();
+    EXPECT_EQ(webProcesses(), 1);
+    ready();
+    com::BOOL moved = 1;
+    ASSERT_EQ(load(server.url("/one"), 60), com::S_OK);
+    ASSERT_TRUE(waitStopped(30));
+    EXPECT_EQ(view->goBack(&moved), com::S_OK);
+    EXPECT_FALSE(moved);  // what started the web process left nothing behind the page
+    EXPECT_EQ(webProcesses(), 1);
+    EXPECT_EQ(server.requests(), 1);
+}
 
 TEST_F(Engine, HostAndFrameAreRequiredInOrder) {
     EXPECT_LT(view->initWithFrame(win32::RECT{0, 0, 10, 10}, nullptr, nullptr), 0);  // no host yet
@@ -221,8 +279,7 @@ TEST(EngineLibrary, TheEngineNameOpensTheEngineInUse) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    gdk_set_allowed_backends("x11");
-    gtk_init(&argc, &argv);
+    gtkbackend::startGtk(&argc, &argv);
     gtkbackend::installEngine();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
