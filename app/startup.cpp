@@ -12,8 +12,8 @@ int run(int argc, char** argv, Registrations& registrations) {
     // The engine first: its web process starts while the window is built.
     gtkbackend::installEngine();
     registrations.registerClasses();
-    gtkbackend::GtkBackend gtk;
-    forms::Runtime runtime(registrations.backend(gtk), u"pelmora");
+    std::unique_ptr<gtkbackend::GtkBackend> gtk = registrations.makeBackend();
+    forms::Runtime runtime(*gtk, u"pelmora");
     browser::MainForm form;
     registrations.started(runtime, form);
     return runtime.run(form);

@@ -1,6 +1,8 @@
 // The program's start-up, shared by the program and by the end-to-end tests'
 // executable: they differ only by what they register here.
 #pragma once
+#include <memory>
+
 #include "browser/main_form.h"
 #include "platform/forms/backend.h"
 #include "platform/forms/runtime.h"
@@ -14,8 +16,9 @@ public:
     virtual ~Registrations() = default;
     // After the engine's classes: may register classes over them.
     virtual void registerClasses() {}
-    // The backend the run time talks to: the GTK backend, or one over it.
-    virtual forms::Backend& backend(gtkbackend::GtkBackend& gtk) { return gtk; }
+    // The backend the run time talks to, made after GTK has started: the GTK
+    // backend, or one that observes it.
+    virtual std::unique_ptr<gtkbackend::GtkBackend> makeBackend() { return std::make_unique<gtkbackend::GtkBackend>(); }
     // Once the main window exists, before the main loop.
     virtual void started(forms::Runtime&, browser::MainForm&) {}
 };

@@ -36,7 +36,7 @@ PictureBox& panel(MainForm& f, const char16_t* name, int left, int top, int widt
                   const char* picture) {
     auto& p = place(f.add<PictureBox>(f, name), left, top, width, height);
     p.setVisible(false);
-    p.backColor = kWindowColour;
+    p.setBackColor(kWindowColour);
     p.setPicture(forms::loadPicture(picture));
     return p;
 }
@@ -56,7 +56,7 @@ PictureBox& favouritesEditor(MainForm& f) {
     };
     for (const Box& b : boxes) {
         auto& t = place(f.add<TextBox>(p, b.name, b.index), b.left, b.top, b.width, 19);
-        t.font = {u"Arial", 12, false};
+        t.setFont({u"Arial", 12, false});
     }
     return p;
 }
@@ -75,8 +75,8 @@ forms::ControlArray<Label> favouriteLabels(MainForm& f) {
     forms::ControlArray<Label> labels;
     for (int i = 0; i < 4; ++i) {
         auto& l = place(f.add<Label>(f.picChooseFavs, u"Label1", i), 12, tops[i], 277, 29);
-        l.font = {u"Arial", 11.25, true};
-        l.backColor = RGB(255, 255, 255);
+        l.setFont({u"Arial", 11.25, true});
+        l.setBackColor(RGB(255, 255, 255));
         labels.add(&l);
     }
     return labels;
@@ -84,8 +84,8 @@ forms::ControlArray<Label> favouriteLabels(MainForm& f) {
 
 TextBox& bandBox(MainForm& f, const char16_t* name, int left, int width) {
     auto& t = place(f.add<TextBox>(f, name), left, 178, width, 21);
-    t.font = {u"Arial", 11.25, false};
-    t.foreColor = RGB(64, 64, 64);
+    t.setFont({u"Arial", 11.25, false});
+    t.setForeColor(RGB(64, 64, 64));
     return t;
 }
 
@@ -128,13 +128,13 @@ MainForm::MainForm()
 
     Picture4.setAutoSize(true);
     Picture4.setPicture(forms::loadPicture("actionsheet.jpg"));
-    Picture1.backColor = RGB(255, 192, 255);
+    Picture1.setBackColor(RGB(255, 192, 255));
     txtGoogle.setVisible(false);
     Command1.setCaption(u"OK");
     defaultButton = &Command1;
     Picture3.setVisible(false);
     Picture3.setAutoSize(true);
-    Picture3.backColor = RGB(255, 0, 255);
+    Picture3.setBackColor(RGB(255, 0, 255));
     Picture3.setPicture(forms::loadPicture("mask.bmp"));
 
     tabOrder = {&Picture1, &Text1, &Picture3, &Picture4, &Picture5, &picAddFavs};

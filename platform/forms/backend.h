@@ -39,6 +39,7 @@ public:
     virtual void textChanged(TextBox& t) = 0;     // text or selection, set by the program
     virtual void captionChanged(Control& c) = 0;  // labels and the button
     virtual void pictureChanged(PictureBox& p) = 0;
+    virtual void propertyChanged(Control& c, Property p) = 0;
     // The program moved the focus; null: the form itself holds it.
     virtual void focusChanged(Form& form, Control* c) = 0;
 
@@ -52,8 +53,9 @@ public:
     virtual void beep() = 0;
     virtual ScreenInfo screen() = 0;
     virtual void setMousePointer(MousePointer pointer) = 0;
-    // A native window's screen rectangle, for GetWindowRect.
-    virtual win32::RECT screenRect(Control& c) = 0;
+    // The form's window on the screen, for GetWindowRect (the run time places the
+    // controls from it).
+    virtual win32::RECT formRect(Form& form) = 0;
     virtual void regionChanged(Form& form, win32::HRGN region, bool redraw) = 0;
     virtual void iconChanged(Form& form, win32::WPARAM which, win32::HICON icon) = 0;
     // The per-user settings store behind GetSetting and SaveSetting.

@@ -85,7 +85,7 @@ void Control::setVisible(bool v) {
     visible_ = v;
     if (Runtime* rt = runtime()) {
         rt->backend().visibilityChanged(*this);
-        if (!v) rt->controlHidden(*this);
+        if (!v) rt->focusBarred(*this);
     }
 }
 
@@ -100,8 +100,42 @@ void Control::zOrderFront() {
     if (Runtime* rt = runtime()) rt->backend().zOrderChanged(*this);
 }
 
+void Control::notify(Property p) {
+    if (Runtime* rt = runtime()) rt->backend().propertyChanged(*this, p);
+}
+
+void Control::setTabStop(bool v) {
+    tabStop_ = v;
+    notify(Property::TabStop);
+}
+
+void Control::setEnabled(bool v) {
+    enabled_ = v;
+    notify(Property::Enabled);
+    // A disabled control cannot hold the focus, as a hidden one cannot.
+    if (Runtime* rt = runtime(); rt && !v) rt->focusBarred(*this);
+}
+
+void Control::setFont(Font v) {
+    font_ = std::move(v);
+    appearanceChanged();
+    notify(Property::Font);
+}
+
+void Control::setForeColor(win32::COLORREF v) {
+    foreColor_ = v;
+    appearanceChanged();
+    notify(Property::ForeColor);
+}
+
+void Control::setBackColor(win32::COLORREF v) {
+    backColor_ = v;
+    appearanceChanged();
+    notify(Property::BackColor);
+}
+
 bool Control::canFocus() const {
-    return windowed() && kind_ != ControlKind::Form && enabled && shown();
+    return windowed() && kind_ != ControlKind::Form && enabled_ && shown();
 }
 
 void Control::setFocus() {

@@ -28,7 +28,11 @@ struct Font {
     std::u16string name = u"Arial";
     double size = 8.25;  // points
     bool bold = false;
+    bool operator==(const Font&) const = default;
 };
+
+// Properties a backend applies through Backend::propertyChanged.
+enum class Property { Font, ForeColor, BackColor, Enabled, TabStop };
 
 class Control {
 public:
@@ -71,8 +75,18 @@ public:
     bool canFocus() const;
     void setFocus();
 
-    bool tabStop = true;
-    bool enabled = true;
+    bool tabStop() const { return tabStop_; }
+    void setTabStop(bool v);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool v);  // disabling the holder moves the focus to the form
+
+    // Shown by the controls that draw text or a background; kept by all.
+    const Font& font() const { return font_; }
+    void setFont(Font v);
+    win32::COLORREF foreColor() const { return foreColor_; }
+    void setForeColor(win32::COLORREF v);
+    win32::COLORREF backColor() const { return backColor_; }
+    void setBackColor(win32::COLORREF v);
 
     std::function<void()> onClick;
     std::function<void()> onGotFocus;
@@ -88,6 +102,9 @@ protected:
     Runtime* runtime() const;
     // Apply to the native window, unless the form is gone.
     void notifyGeometry();
+    void notify(Property p);
+    // A property the control's own image depends on changed.
+    virtual void appearanceChanged() {}
 
 private:
     friend class Form;
@@ -102,6 +119,11 @@ private:
     // Single precision, as the form's twips are; whole pixels for the others.
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
+    bool tabStop_ = true;
+    bool enabled_ = true;
+    Font font_;
+    win32::COLORREF foreColor_ = 0;
+    win32::COLORREF backColor_ = 0x00FFFFFF;
 };
 
 }  // namespace forms

@@ -17,7 +17,17 @@ Runtime* gCurrent = nullptr;
 class NativeHost final : public win32::WindowHost {
 public:
     NativeHost(Runtime& rt, Control& c) : rt_(rt), c_(c) {}
-    win32::RECT screenRect() override { return rt_.backend().screenRect(c_); }
+    // The form's place plus the offsets of every container on the way.
+    win32::RECT screenRect() override {
+        Form& f = c_.form();
+        win32::RECT r = rt_.backend().formRect(f);
+        if (&c_ == &f) return r;
+        for (const Control* p = &c_; p != &f; p = p->container()) {
+            r.left += p->left();
+            r.top += p->top();
+        }
+        return {r.left, r.top, r.left + c_.width(), r.top + c_.height()};
+    }
     void regionChanged(win32::HRGN region, bool redraw) override {
         if (c_.kind() == ControlKind::Form) rt_.backend().regionChanged(static_cast<Form&>(c_), region, redraw);
     }
@@ -136,7 +146,7 @@ void Runtime::requestFocus(Control* c) {
     moveFocus(c, true);
 }
 
-void Runtime::controlHidden(Control& c) {
+void Runtime::focusBarred(Control& c) {
     if (focus_ && contains(c, focus_)) requestFocus(nullptr);
 }
 
@@ -146,7 +156,8 @@ void Runtime::userFocus(Control* c) {
 }
 
 void Runtime::userClick(Control& c) {
-    if (c.form().unloaded()) return;
+    // A disabled control takes no clicks, whichever backend reported one.
+    if (c.form().unloaded() || !c.enabled()) return;
     dispatch([&] {
         if (takesFocusOnClick(c) && c.canFocus() && focus_ != &c) requestFocus(&c);
         if (c.onClick && c.shown()) dispatch(c.onClick);
@@ -225,7 +236,7 @@ bool Runtime::keyDown(int keyCode, int shift) {
         for (size_t step = 1; step <= n; ++step) {
             size_t i = (shift & vbShiftMask) ? (start + n - step % n) % n : (start + step) % n;
             Control* c = order[i];
-            if (c->tabStop && c->canFocus()) {
+            if (c->tabStop() && c->canFocus()) {
                 requestFocus(c);
                 return true;
             }
@@ -239,7 +250,7 @@ bool Runtime::keyDown(int keyCode, int shift) {
     if (keyCode == vbKeyReturn) {
         // A focused button answers Enter itself; anywhere else the default button does.
         Control* button = focus_ && focus_->kind() == ControlKind::CommandButton ? focus_ : f.defaultButton;
-        if (button && button->enabled && button->onClick) {
+        if (button && button->enabled() && button->onClick) {
             dispatch(button->onClick);
             return true;
         }

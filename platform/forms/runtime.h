@@ -66,8 +66,9 @@ public:
     MousePointer mousePointer() const { return pointer_; }
     void setMousePointer(MousePointer p);
 
-    // Called by the controls when a property changed.
-    void controlHidden(Control& c);
+    // Called by the controls when c and what it contains can no longer hold the
+    // focus (hidden, disabled): the focus goes to the form itself.
+    void focusBarred(Control& c);
 
 private:
     void deliverInput();

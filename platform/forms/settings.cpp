@@ -35,7 +35,7 @@ void checkSettingNames(std::u16string_view application, std::u16string_view sect
 std::optional<std::u16string> SettingsStore::get(std::u16string_view application, std::u16string_view section,
                                                  std::u16string_view key) {
     checkSettingNames(application, section, key);
-    return read(application, section, key);
+    return read({application, section, key});
 }
 
 void SettingsStore::save(std::u16string_view application, std::u16string_view section, std::u16string_view key,
@@ -44,7 +44,7 @@ void SettingsStore::save(std::u16string_view application, std::u16string_view se
     if (value.find(u'\0') != value.npos)
         raiseError(errInvalidProcedureCall,
                    u"Invalid procedure call or argument: a setting cannot hold the character U+0000");
-    write(application, section, key, value);
+    write({application, section, key}, value);
 }
 
 std::u16string GetSetting(std::u16string_view application, std::u16string_view section, std::u16string_view key,

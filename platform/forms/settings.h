@@ -7,6 +7,11 @@
 
 namespace forms {
 
+// Where a value is kept: the names a store was handed, after the checks.
+struct SettingName {
+    std::u16string_view application, section, key;
+};
+
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
@@ -22,10 +27,8 @@ public:
 
 protected:
     // Called with names and a value that passed the checks above.
-    virtual std::optional<std::u16string> read(std::u16string_view application, std::u16string_view section,
-                                               std::u16string_view key) = 0;
-    virtual void write(std::u16string_view application, std::u16string_view section, std::u16string_view key,
-                       std::u16string_view value) = 0;
+    virtual std::optional<std::u16string> read(const SettingName& name) = 0;
+    virtual void write(const SettingName& name, std::u16string_view value) = 0;
 };
 
 // Raises errInvalidProcedureCall unless every backend's store can hold these names:

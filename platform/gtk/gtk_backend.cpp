@@ -75,6 +75,7 @@ void GtkBackend::create(forms::Control& c) {
     placeWindowed(c);
     g_signal_connect(n->outer, "realize", G_CALLBACK(onRealize), &c);
     gtk_widget_set_visible(n->outer, c.visible());
+    gtk_widget_set_sensitive(n->outer, c.enabled());
 }
 
 void GtkBackend::destroy(forms::Form& form) {
@@ -153,6 +154,31 @@ void GtkBackend::pictureChanged(forms::PictureBox& p) {
     if (Native* n = nativeOf(p)) gtk_widget_queue_draw(n->surface);
 }
 
+void GtkBackend::propertyChanged(forms::Control& c, forms::Property p) {
+    changed_ = true;
+    Native* n = nativeOf(c);
+    switch (p) {
+    case forms::Property::Enabled:
+        if (n && n->outer) {
+            // GTK drops the focus of a widget made insensitive: the run time moves it.
+            Applying applying;
+            gtk_widget_set_sensitive(n->outer, c.enabled());
+        }
+        return;
+    case forms::Property::TabStop: return;  // Tab is the run time's: nothing native
+    case forms::Property::Font:
+    case forms::Property::ForeColor:
+    case forms::Property::BackColor:
+        if (c.kind() == ControlKind::TextBox && n)
+            applyTextStyle(static_cast<forms::TextBox&>(c), *n);
+        else if (c.kind() == ControlKind::PictureBox && n)
+            gtk_widget_queue_draw(n->surface);
+        else if (c.kind() == ControlKind::Label)
+            queueContainerDraw(c);
+        return;
+    }
+}
+
 void GtkBackend::focusChanged(forms::Form&, forms::Control* c) {
     if (!form_) return;
     Applying applying;
@@ -195,18 +221,7 @@ void GtkBackend::setMousePointer(forms::MousePointer pointer) {
     busy_.set(window(), pointer == forms::MousePointer::Hourglass);
 }
 
-win32::RECT GtkBackend::screenRect(forms::Control& c) {
-    if (!form_) return {};
-    if (c.kind() == ControlKind::Form) return form_->screenRect();
-    // The form's place plus the offsets of every container on the way.
-    int x = 0, y = 0;
-    for (const forms::Control* p = &c; p && p->kind() != ControlKind::Form; p = p->container()) {
-        x += p->left();
-        y += p->top();
-    }
-    win32::RECT f = form_->screenRect();
-    return win32::RECT{f.left + x, f.top + y, f.left + x + c.width(), f.top + y + c.height()};
-}
+win32::RECT GtkBackend::formRect(forms::Form&) { return form_ ? form_->screenRect() : win32::RECT{}; }
 
 void GtkBackend::regionChanged(forms::Form&, win32::HRGN region, bool redraw) {
     changed_ = true;

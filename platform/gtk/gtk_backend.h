@@ -12,7 +12,8 @@ namespace gtkbackend {
 
 class FormWindow;
 
-class GtkBackend final : public forms::Backend {
+// Not final: the end-to-end tests' backend observes it by overriding entries.
+class GtkBackend : public forms::Backend {
 public:
     GtkBackend();
     ~GtkBackend() override;
@@ -26,6 +27,7 @@ public:
     void textChanged(forms::TextBox& t) override;
     void captionChanged(forms::Control& c) override;
     void pictureChanged(forms::PictureBox& p) override;
+    void propertyChanged(forms::Control& c, forms::Property p) override;
     void focusChanged(forms::Form& form, forms::Control* c) override;
     void doEvents() override;
     void runUntil(const std::function<bool()>& done) override;
@@ -33,13 +35,15 @@ public:
     void beep() override;
     forms::ScreenInfo screen() override;
     void setMousePointer(forms::MousePointer pointer) override;
-    win32::RECT screenRect(forms::Control& c) override;
+    win32::RECT formRect(forms::Form& form) override;
     void regionChanged(forms::Form& form, win32::HRGN region, bool redraw) override;
     void iconChanged(forms::Form& form, win32::WPARAM which, win32::HICON icon) override;
     forms::SettingsStore& settingsStore() override { return settings_; }
 
-private:
+protected:
     GtkWidget* window() const;
+
+private:
     std::unique_ptr<FormWindow> form_;
     // The other controls' native objects, until the form's window is destroyed.
     std::vector<std::unique_ptr<Native>> natives_;

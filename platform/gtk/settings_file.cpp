@@ -145,24 +145,23 @@ std::string SettingsFile::path(std::u16string_view application) const {
     return configDir_ + "/" + forms::toUtf8(application) + "/" + kFileName;
 }
 
-std::optional<std::u16string> SettingsFile::read(std::u16string_view application, std::u16string_view section,
-                                                 std::u16string_view key) {
+std::optional<std::u16string> SettingsFile::read(const forms::SettingName& name) {
     std::string data;
-    if (readWhole(path(application), data) != 0) return std::nullopt;
+    if (readWhole(path(name.application), data) != 0) return std::nullopt;
     KeyFile kf(g_key_file_new());
     if (!parse(kf.get(), data, nullptr)) return std::nullopt;
-    gchar* v = g_key_file_get_string(kf.get(), forms::toUtf8(section).c_str(), forms::toUtf8(key).c_str(), nullptr);
+    gchar* v = g_key_file_get_string(kf.get(), forms::toUtf8(name.section).c_str(), forms::toUtf8(name.key).c_str(),
+                                     nullptr);
     if (!v) return std::nullopt;  // missing, or not UTF-8
     std::u16string out = forms::fromUtf8(v);
     g_free(v);
     return out;
 }
 
-void SettingsFile::write(std::u16string_view application, std::u16string_view section, std::u16string_view key,
-                         std::u16string_view value) {
-    const std::string dir = configDir_ + "/" + forms::toUtf8(application);
+void SettingsFile::write(const forms::SettingName& name, std::u16string_view value) {
+    const std::string dir = configDir_ + "/" + forms::toUtf8(name.application);
     const std::string file = dir + "/" + kFileName;
-    const SaveFailure fail(key, file);
+    const SaveFailure fail(name.key, file);
 
     if (g_mkdir_with_parents(dir.c_str(), 0700) != 0)
         fail.raise("cannot make the directory " + dir + ": " + reason(errno));
@@ -183,7 +182,7 @@ void SettingsFile::write(std::u16string_view application, std::u16string_view se
 
     // A lone surrogate has no UTF-8 form: toUtf8 stores it as U+FFFD. GKeyFile escapes
     // leading blanks, newlines, tabs, returns and backslashes itself.
-    g_key_file_set_string(kf.get(), forms::toUtf8(section).c_str(), forms::toUtf8(key).c_str(),
+    g_key_file_set_string(kf.get(), forms::toUtf8(name.section).c_str(), forms::toUtf8(name.key).c_str(),
                           forms::toUtf8(value).c_str());
     gsize length = 0;
     gchar* text = g_key_file_to_data(kf.get(), &length, nullptr);
@@ -206,7 +205,7 @@ void SettingsFile::write(std::u16string_view application, std::u16string_view se
         if (::rename(file.c_str(), aside.c_str()) != 0)
             abandon("cannot keep the unreadable file as " + aside + ": " + reason(errno));
         std::fprintf(stderr, "%s: %s could not be parsed (%s); kept it as %s and began a new one\n",
-                     forms::toUtf8(application).c_str(), file.c_str(), why.c_str(), aside.c_str());
+                     forms::toUtf8(name.application).c_str(), file.c_str(), why.c_str(), aside.c_str());
     }
     if (::rename(temp.c_str(), file.c_str()) != 0) abandon(reason(errno));
     // Make the rename itself durable; the new file is in place whatever this answers.

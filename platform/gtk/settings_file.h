@@ -21,13 +21,11 @@ public:
 protected:
     // Reads the file anew on every call; a missing, unreadable or unparsable file
     // holds nothing.
-    std::optional<std::u16string> read(std::u16string_view application, std::u16string_view section,
-                                       std::u16string_view key) override;
+    std::optional<std::u16string> read(const forms::SettingName& name) override;
     // Read, modify and replace under the lock file beside the settings file: the new
     // file is written beside it, flushed and renamed over it, so that a reader sees
     // the old file or the new one and two writers lose nothing.
-    void write(std::u16string_view application, std::u16string_view section, std::u16string_view key,
-               std::u16string_view value) override;
+    void write(const forms::SettingName& name, std::u16string_view value) override;
 
 private:
     std::string configDir_;

@@ -60,20 +60,20 @@ void paintLabel(cairo_t* cr, const forms::Label& l) {
     cairo_rectangle(cr, l.left(), l.top(), l.width(), l.height());
     cairo_clip(cr);
     if (l.opaque) {
-        setSourceColour(cr, l.backColor);
+        setSourceColour(cr, l.backColor());
         cairo_paint(cr);
     }
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, forms::toUtf8(l.font.name).c_str());
-    pango_font_description_set_size(font, int(l.font.size * PANGO_SCALE));
-    pango_font_description_set_weight(font, l.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_family(font, forms::toUtf8(l.font().name).c_str());
+    pango_font_description_set_size(font, int(l.font().size * PANGO_SCALE));
+    pango_font_description_set_weight(font, l.font().bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout, font);
     pango_layout_set_width(layout, l.width() * PANGO_SCALE);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
     std::string text = forms::toUtf8(l.caption());
     pango_layout_set_text(layout, text.c_str(), int(text.size()));
-    setSourceColour(cr, l.foreColor);
+    setSourceColour(cr, l.foreColor());
     cairo_move_to(cr, l.left(), l.top());
     pango_cairo_show_layout(cr, layout);
     pango_font_description_free(font);
@@ -94,7 +94,7 @@ gboolean drawSurface(GtkWidget* w, cairo_t* cr, gpointer data) {
         paintPicture(cr, f.picture.get());
     } else if (container->kind() == forms::ControlKind::PictureBox) {
         auto& p = static_cast<forms::PictureBox&>(*container);
-        setSourceColour(cr, p.backColor);
+        setSourceColour(cr, p.backColor());
         cairo_paint(cr);
         paintPicture(cr, p.picture().get());
     }

@@ -35,14 +35,20 @@ gboolean onRelease(GtkWidget*, GdkEventButton* e, gpointer data) {
     return FALSE;
 }
 
+// The entry's own style provider, kept on it so that a change can replace it.
+constexpr char kStyleKey[] = "pelmora-style";
+
+// Without the theme's transitions: a change the program makes shows at once.
 std::string styleFor(const forms::TextBox& t) {
     char size[32];
-    std::snprintf(size, sizeof size, "%.2fpt", t.font.size);
-    return "entry { font-family: \"" + forms::toUtf8(t.font.name) + "\"; font-size: " + size +
-           "; font-weight: " + (t.font.bold ? "bold" : "normal") + "; color: " + cssColour(t.foreColor) +
-           "; caret-color: " + cssColour(t.foreColor) + "; background-color: " + cssColour(t.backColor) +
+    const forms::Font& font = t.font();
+    std::snprintf(size, sizeof size, "%.2fpt", font.size);
+    return "entry { font-family: \"" + forms::toUtf8(font.name) + "\"; font-size: " + size +
+           "; font-weight: " + (font.bold ? "bold" : "normal") + "; color: " + cssColour(t.foreColor()) +
+           "; caret-color: " + cssColour(t.foreColor()) + "; background-color: " + cssColour(t.backColor()) +
            "; background-image: none; border: " + (t.border ? "1px solid #7a7a7a" : "none") +
-           "; border-radius: 0; box-shadow: none; outline: none; margin: 0; padding: 0 1px; min-height: 0; }";
+           "; border-radius: 0; box-shadow: none; outline: none; margin: 0; padding: 0 1px; min-height: 0;"
+           " transition: none; }";
 }
 
 }  // namespace
@@ -55,17 +61,22 @@ std::unique_ptr<Native> createTextBox(forms::TextBox& t) {
     gtk_entry_set_has_frame(GTK_ENTRY(n->inner), FALSE);
     gtk_entry_set_width_chars(GTK_ENTRY(n->inner), 1);
     GtkCssProvider* css = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(css, styleFor(t).c_str(), -1, nullptr);
     gtk_style_context_add_provider(gtk_widget_get_style_context(n->inner), GTK_STYLE_PROVIDER(css),
                                    GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    g_object_unref(css);
+    g_object_set_data_full(G_OBJECT(n->inner), kStyleKey, css, g_object_unref);
     g_signal_connect(n->inner, "changed", G_CALLBACK(onChanged), &t);
     g_signal_connect(n->inner, "notify::cursor-position", G_CALLBACK(onSelectionMoved), &t);
     g_signal_connect(n->inner, "notify::selection-bound", G_CALLBACK(onSelectionMoved), &t);
     g_signal_connect(n->inner, "button-release-event", G_CALLBACK(onRelease), &t);
     gtk_container_add(GTK_CONTAINER(n->outer), n->inner);
     gtk_widget_show(n->inner);
+    applyTextStyle(t, *n);
     return n;
+}
+
+void applyTextStyle(forms::TextBox& t, Native& n) {
+    auto* css = static_cast<GtkCssProvider*>(g_object_get_data(G_OBJECT(n.inner), kStyleKey));
+    gtk_css_provider_load_from_data(css, styleFor(t).c_str(), -1, nullptr);
 }
 
 void applyText(forms::TextBox& t) {

@@ -1,6 +1,7 @@
 // A text box: a frameless single-line GtkEntry in a native window, with the
-// box's font and colours. What the user types or selects is handed to the
-// TextBox; what the program sets is shown without coming back.
+// box's font and colours (applied again whenever they change). What the user
+// types or selects is handed to the TextBox; what the program sets is shown
+// without coming back.
 #pragma once
 #include "platform/forms/controls.h"
 #include "platform/gtk/native.h"
@@ -9,5 +10,7 @@ namespace gtkbackend {
 
 std::unique_ptr<Native> createTextBox(forms::TextBox& t);
 void applyText(forms::TextBox& t);
+// The font and colours, again after a change.
+void applyTextStyle(forms::TextBox& t, Native& n);
 
 }  // namespace gtkbackend

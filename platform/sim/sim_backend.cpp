@@ -1,7 +1,5 @@
 #include "platform/sim/sim_backend.h"
 
-#include <cmath>
-
 #include "platform/win32/window.h"
 
 namespace sim {
@@ -87,56 +85,10 @@ void SimBackend::create(forms::Control& c) {
     if (c.kind() == forms::ControlKind::Form) form_ = &static_cast<forms::Form&>(c);
 }
 
-void SimBackend::destroy(forms::Form&) {
-    formDestroyed = true;
-    region = nullptr;
-}
-
-void SimBackend::showForm(forms::Form&) { formShown = true; }
-
-void SimBackend::geometryChanged(forms::Control& c) {
-    if (onGeometry) onGeometry(c);
-}
-
-void SimBackend::visibilityChanged(forms::Control&) {}
-void SimBackend::zOrderChanged(forms::Control&) {}
-void SimBackend::textChanged(forms::TextBox&) {}
-void SimBackend::captionChanged(forms::Control&) {}
-void SimBackend::pictureChanged(forms::PictureBox&) {}
-
-void SimBackend::focusChanged(forms::Form&, forms::Control* c) { programFocus.push_back(c); }
-
 void SimBackend::messageBox(const std::u16string& prompt, int style, const std::u16string& title) {
     MessageBoxRecord r{prompt, style, title, pointer};
     messageBoxes.push_back(r);
     if (onMessageBox) onMessageBox(r);
-}
-
-void SimBackend::beep() { ++beeps; }
-
-forms::ScreenInfo SimBackend::screen() { return screenInfo; }
-
-void SimBackend::setMousePointer(forms::MousePointer p) {
-    pointer = p;
-    pointerChanges.push_back(p);
-}
-
-win32::RECT SimBackend::screenRect(forms::Control& c) {
-    forms::Form& f = c.form();
-    int x = int(std::lround(f.leftTwips() / forms::kTwipsPerPixel));
-    int y = int(std::lround(f.topTwips() / forms::kTwipsPerPixel));
-    if (&c == &f) return {x, y, x + f.pixelWidth(), y + f.pixelHeight()};
-    for (forms::Control* p = &c; p != &f; p = p->container()) {
-        x += p->left();
-        y += p->top();
-    }
-    return {x, y, x + c.width(), y + c.height()};
-}
-
-void SimBackend::regionChanged(forms::Form&, win32::HRGN r, bool) { region = r; }
-
-void SimBackend::iconChanged(forms::Form&, win32::WPARAM which, win32::HICON icon) {
-    iconsSet.emplace_back(which, icon);
 }
 
 }  // namespace sim

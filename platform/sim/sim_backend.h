@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/backend.h"
+#include "platform/forms/null_backend.h"
 #include "platform/forms/runtime.h"
 #include "platform/sim/sim_settings.h"
 
@@ -18,29 +18,63 @@ struct MessageBoxRecord {
     forms::MousePointer pointer = forms::MousePointer::Default;  // while it was shown
 };
 
-class SimBackend : public forms::Backend {
+class SimBackend : public forms::NullBackend {
 public:
     SimBackend();
     ~SimBackend() override;
 
-    // --- What was asked of the backend.
+    // --- What was asked of the backend, each record beside the entry that keeps it.
     std::vector<MessageBoxRecord> messageBoxes;
+    // Runs while a message box is shown (the box is modal: the caller waits).
+    std::function<void(const MessageBoxRecord&)> onMessageBox;
+    void messageBox(const std::u16string& prompt, int style, const std::u16string& title) override;
+
     int beeps = 0;
+    void beep() override { ++beeps; }
+
     forms::MousePointer pointer = forms::MousePointer::Default;
     std::vector<forms::MousePointer> pointerChanges;
-    int pumps = 0;  // DoEvents calls that reached the backend
+    void setMousePointer(forms::MousePointer p) override {
+        pointer = p;
+        pointerChanges.push_back(p);
+    }
+
     bool formShown = false;
+    void showForm(forms::Form&) override { formShown = true; }
     bool formDestroyed = false;
+    void destroy(forms::Form&) override {
+        formDestroyed = true;
+        region = nullptr;
+    }
+
     win32::HRGN region = nullptr;  // the form's region, owned by its window
+    void regionChanged(forms::Form&, win32::HRGN r, bool) override { region = r; }
     std::vector<std::pair<win32::WPARAM, win32::HICON>> iconsSet;
+    void iconChanged(forms::Form&, win32::WPARAM which, win32::HICON icon) override {
+        iconsSet.emplace_back(which, icon);
+    }
+
     std::vector<forms::Control*> programFocus;  // focusChanged calls, null for the form
-    forms::ScreenInfo screenInfo{1280, 1024};
-    SimSettings settings;  // the store behind GetSetting and SaveSetting
+    void focusChanged(forms::Form&, forms::Control* c) override { programFocus.push_back(c); }
+
+    struct PropertyChange {
+        const forms::Control* control;
+        forms::Property property;
+        bool operator==(const PropertyChange&) const = default;
+    };
+    std::vector<PropertyChange> propertyChanges;
+    void propertyChanged(forms::Control& c, forms::Property p) override { propertyChanges.push_back({&c, p}); }
 
     // Called after every geometry change of a control or the form.
     std::function<void(forms::Control&)> onGeometry;
-    // Runs while a message box is shown (the box is modal: the caller waits).
-    std::function<void(const MessageBoxRecord&)> onMessageBox;
+    void geometryChanged(forms::Control& c) override {
+        if (onGeometry) onGeometry(c);
+    }
+
+    forms::ScreenInfo screenInfo{1280, 1024};
+    forms::ScreenInfo screen() override { return screenInfo; }
+    SimSettings settings;  // the store behind GetSetting and SaveSetting
+    forms::SettingsStore& settingsStore() override { return settings; }
 
     // --- Scripted input, delivered inside DoEvents.
     using Action = std::function<void()>;
@@ -49,6 +83,10 @@ public:
     // At the first DoEvents at which cond holds.
     void when(std::function<bool()> cond, Action action);
     bool pendingInput() const { return !scripted_.empty(); }
+    int pumps = 0;  // DoEvents calls that reached the backend
+    void doEvents() override;
+    // With nothing left to deliver the program would wait for the user: returns.
+    void runUntil(const std::function<bool()>& done) override;
 
     // --- Input, delivered at once through the run time.
     void click(forms::Control& c);
@@ -64,28 +102,7 @@ public:
     void typeAt(forms::TextBox& box, std::u16string_view text, const std::vector<int>& pumps);
     // The pointer at a screen position: a hit test through the form's window procedure.
     win32::LRESULT pointerAt(int screenX, int screenY);
-
-    // --- forms::Backend
     void create(forms::Control& c) override;
-    void destroy(forms::Form& form) override;
-    void showForm(forms::Form& form) override;
-    void geometryChanged(forms::Control& c) override;
-    void visibilityChanged(forms::Control& c) override;
-    void zOrderChanged(forms::Control& c) override;
-    void textChanged(forms::TextBox& t) override;
-    void captionChanged(forms::Control& c) override;
-    void pictureChanged(forms::PictureBox& p) override;
-    void focusChanged(forms::Form& form, forms::Control* c) override;
-    void doEvents() override;
-    void runUntil(const std::function<bool()>& done) override;
-    void messageBox(const std::u16string& prompt, int style, const std::u16string& title) override;
-    void beep() override;
-    forms::ScreenInfo screen() override;
-    void setMousePointer(forms::MousePointer p) override;
-    win32::RECT screenRect(forms::Control& c) override;
-    void regionChanged(forms::Form& form, win32::HRGN region, bool redraw) override;
-    void iconChanged(forms::Form& form, win32::WPARAM which, win32::HICON icon) override;
-    forms::SettingsStore& settingsStore() override { return settings; }
 
 private:
     struct Scripted {

@@ -18,19 +18,18 @@ void SimSettings::set(const std::u16string& application, const std::u16string& s
     values[{application, section, key}] = v;
 }
 
-std::optional<std::u16string> SimSettings::read(std::u16string_view application, std::u16string_view section,
-                                                std::u16string_view key) {
-    calls.push_back({SettingsCall::Get, std::u16string(application), std::u16string(section), std::u16string(key), {}});
-    return value(std::u16string(application), std::u16string(section), std::u16string(key));
+std::optional<std::u16string> SimSettings::read(const forms::SettingName& name) {
+    std::u16string application(name.application), section(name.section), key(name.key);
+    calls.push_back({SettingsCall::Get, application, section, key, {}});
+    return value(application, section, key);
 }
 
-void SimSettings::write(std::u16string_view application, std::u16string_view section, std::u16string_view key,
-                        std::u16string_view v) {
-    calls.push_back({SettingsCall::Save, std::u16string(application), std::u16string(section), std::u16string(key),
-                     std::u16string(v)});
+void SimSettings::write(const forms::SettingName& name, std::u16string_view v) {
+    std::u16string application(name.application), section(name.section), key(name.key);
+    calls.push_back({SettingsCall::Save, application, section, key, std::u16string(v)});
     if (savesUntilFailure_ > 0 && --savesUntilFailure_ == 0)
         forms::raiseError(forms::errPathFileAccess, u"Path/File access error: the sim store failed this save");
-    set(std::u16string(application), std::u16string(section), std::u16string(key), std::u16string(v));
+    set(application, section, key, std::u16string(v));
 }
 
 }  // namespace sim

@@ -36,10 +36,8 @@ public:
              const std::u16string& value);
 
 protected:
-    std::optional<std::u16string> read(std::u16string_view application, std::u16string_view section,
-                                       std::u16string_view key) override;
-    void write(std::u16string_view application, std::u16string_view section, std::u16string_view key,
-               std::u16string_view value) override;
+    std::optional<std::u16string> read(const forms::SettingName& name) override;
+    void write(const forms::SettingName& name, std::u16string_view value) override;
 
 private:
     int savesUntilFailure_ = 0;

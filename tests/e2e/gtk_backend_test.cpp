@@ -80,9 +80,9 @@ struct TestForm : forms::Form {
         setWidthTwips(300 * forms::kTwipsPerPixel);
         setHeightTwips(200 * forms::kTwipsPerPixel);
         front.move(10, 10, 40, 40);
-        front.backColor = RGB(255, 0, 0);
+        front.setBackColor(RGB(255, 0, 0));
         back.move(30, 30, 40, 40);
-        back.backColor = RGB(0, 0, 255);
+        back.setBackColor(RGB(0, 0, 255));
         first.move(100, 10, 150, 21);
         second.move(100, 40, 150, 21);
         button.move(100, 80, 80, 29);
@@ -336,6 +336,56 @@ TEST_F(Backend, BusyPointerCoversEveryWindowAndGivesTheirOwnBack) {
     forms::Screen::SetMousePointer(forms::MousePointer::Default);
     collectCursors(gtk_widget_get_window(window()), after);
     EXPECT_EQ(after, before);  // the entries' text cursors among them
+}
+
+// Each property set after the window exists shows on the widget at once.
+TEST_F(Backend, PropertiesSetAfterCreationApplyAtOnce) {
+    GtkWidget* entry = widget(form.first);
+    form.first.setFont({u"Serif", 14, true});
+    form.first.setForeColor(RGB(0, 128, 0));
+    form.first.setBackColor(RGB(255, 255, 0));
+    settle();
+    GtkStyleContext* style = gtk_widget_get_style_context(entry);
+    GtkStateFlags state = gtk_style_context_get_state(style);
+    PangoFontDescription* font = nullptr;
+    GdkRGBA* colour = nullptr;
+    gtk_style_context_get(style, state, "font", &font, "color", &colour, nullptr);
+    ASSERT_NE(font, nullptr);
+    EXPECT_STREQ(pango_font_description_get_family(font), "Serif");
+    EXPECT_EQ(pango_font_description_get_size(font), 14 * PANGO_SCALE);
+    EXPECT_EQ(pango_font_description_get_weight(font), PANGO_WEIGHT_BOLD);
+    EXPECT_DOUBLE_EQ(colour->green, 128 / 255.0);
+    EXPECT_DOUBLE_EQ(colour->red, 0);
+    pango_font_description_free(font);
+    gdk_rgba_free(colour);
+    // The box's own pixels, away from the text.
+    EXPECT_EQ(pixel(248, 12), RGB(255, 255, 0));
+    // A picture box's back colour.
+    form.front.setBackColor(RGB(0, 255, 255));
+    EXPECT_EQ(pixel(15, 15), RGB(0, 255, 255));
+
+    form.button.setEnabled(false);
+    EXPECT_FALSE(gtk_widget_get_sensitive(gtkbackend::nativeOf(form.button)->outer));
+    form.button.setEnabled(true);
+    EXPECT_TRUE(gtk_widget_is_sensitive(widget(form.button)));
+
+    // Out of the tab order: a real Tab passes over it.
+    form.second.setTabStop(false);
+    form.first.setFocus();
+    key(GDK_KEY_Tab);
+    EXPECT_EQ(runtime->focus(), &form.button);
+    EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(window())), widget(form.button));
+}
+
+TEST_F(Backend, DisablingTheHolderLeavesNoWidgetFocused) {
+    form.first.setFocus();
+    form.first.setEnabled(false);
+    settle();
+    EXPECT_EQ(runtime->focus(), nullptr);
+    EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(window())), nullptr);
+    // A disabled entry takes no typing.
+    key(GDK_KEY_a);
+    EXPECT_EQ(form.first.text(), u"");
 }
 
 TEST_F(Backend, UnloadDestroysTheWindowForGood) {

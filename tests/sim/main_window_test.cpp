@@ -145,13 +145,13 @@ TEST_F(Started, HomeButtonUnloadsAndRestoresTheWindowProcedure) {
     EXPECT_EQ(skin::Module2::prevWndProc, 0);
 }
 
-TEST(MainWindow, SplashIsAlwaysTheSameFragment) {
+TEST(MainWindow, SplashIsTheFixedFragment) {
     App app;
-    std::u16string s = app.f().splashHTML();
-    EXPECT_EQ(s, app.f().splashHTML());
-    EXPECT_NE(s.find(u"Hello World"), std::u16string::npos);
-    EXPECT_NE(s.find(u"transition"), std::u16string::npos);
-    EXPECT_NE(s.find(u"onclick"), std::u16string::npos);
+    const std::u16string page =
+        u"<div style=\"opacity:0;-webkit-transition:opacity 1s ease-in\" onclick=\"this.style.opacity=1\">"
+        u"<div style=\"opacity:1;-webkit-transition:opacity 1s\" onclick=\"this.style.opacity=0.5\">"
+        u"Hello World</div></div>";
+    EXPECT_EQ(simtest::utf8(app.f().splashHTML()), simtest::utf8(page));
 }
 
 TEST(MainWindow, LayoutAndStacking) {
@@ -185,7 +185,7 @@ TEST(MainWindow, LayoutAndStacking) {
     EXPECT_EQ(f.defaultButton, &f.Command1);
     EXPECT_EQ(f.Command1.caption(), u"OK");
     EXPECT_FALSE(f.txtGoogle.visible());
-    EXPECT_EQ(f.Text1.foreColor, win32::RGB(64, 64, 64));
+    EXPECT_EQ(f.Text1.foreColor(), win32::RGB(64, 64, 64));
     EXPECT_TRUE(f.keyPreview);
     EXPECT_EQ(f.Label1(2).top(), 142);
     EXPECT_EQ(f.txtFavURL(3).left(), 74);

@@ -175,6 +175,72 @@ TEST_F(Events, Clicks) {
     }
 }
 
+// What a disabled or hidden control no longer does; the form stays usable.
+TEST_F(Events, DisabledAndHiddenControlsTakeNoFocusAndNoClicks) {
+    struct Case {
+        const char* what;
+        std::function<void(TinyForm&)> bar;  // takes B or C out of use
+        std::function<void(TinyForm&, sim::SimBackend&)> act;
+        Log expected;
+    };
+    auto disableB = [](TinyForm& f) { f.B.setEnabled(false); };
+    auto hideB = [](TinyForm& f) { f.B.setVisible(false); };
+    std::vector<Case> cases = {
+        {"disabled: a click", disableB, [](TinyForm& f, sim::SimBackend& b) { b.click(f.B); }, {}},
+        {"disabled: a click at its place", disableB, [](TinyForm& f, sim::SimBackend& b) { b.clickAt(f, 20, 45); },
+         {}},
+        {"disabled: Tab passes over it", disableB,
+         [](TinyForm& f, sim::SimBackend& b) {
+             f.P.setFocus();
+             b.keyDown(forms::vbKeyTab);
+         },
+         {"A.LostFocus", "P.GotFocus", "P.LostFocus", "C.GotFocus"}},
+        {"disabled default button: Enter goes to the box", [](TinyForm& f) { f.C.setEnabled(false); },
+         [](TinyForm&, sim::SimBackend& b) { b.keyDown(forms::vbKeyReturn); }, {"Form.KeyDown 13", "A.KeyDown 13"}},
+        {"disabled button: a click", [](TinyForm& f) { f.C.setEnabled(false); },
+         [](TinyForm& f, sim::SimBackend& b) { b.click(f.C); }, {}},
+        {"hidden: a click", hideB, [](TinyForm& f, sim::SimBackend& b) { b.click(f.B); }, {}},
+        // A hidden window is not under the pointer: the click lands on the form.
+        {"hidden: a click at its place", hideB, [](TinyForm& f, sim::SimBackend& b) { b.clickAt(f, 20, 45); }, {}},
+        {"hidden picture box: its click areas", [](TinyForm& f) { f.P.setVisible(false); },
+         [](TinyForm& f, sim::SimBackend& b) { b.clickAt(f, 10, 110); }, {}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TinyForm f;
+        sim::SimBackend b;
+        forms::Runtime r(b);
+        r.start(f);
+        c.bar(f);
+        f.log.clear();
+        r.dispatch([&] { c.act(f, b); });
+        EXPECT_EQ(f.log, c.expected);
+    }
+}
+
+TEST_F(Events, ACodeRequestOnADisabledOrHiddenControlIsRefused) {
+    for (auto bar : {+[](TinyForm& f) { f.B.setEnabled(false); }, +[](TinyForm& f) { f.B.setVisible(false); },
+                     +[](TinyForm& f) { f.P.setVisible(false); }}) {
+        TinyForm f;
+        sim::SimBackend b;
+        forms::Runtime r(b);
+        r.start(f);
+        bar(f);
+        forms::Control& target = f.P.visible() ? static_cast<forms::Control&>(f.B) : f.P;
+        EXPECT_THROW(target.setFocus(), forms::RuntimeError);
+        EXPECT_EQ(r.focus(), &f.A);
+    }
+}
+
+TEST_F(Events, DisablingTheHolderMovesTheFocusToTheForm) {
+    form.A.setEnabled(false);
+    EXPECT_EQ(form.log, Log{"A.LostFocus"});
+    EXPECT_EQ(rt.focus(), nullptr);
+    EXPECT_EQ(backend.programFocus.back(), nullptr);
+    form.A.setEnabled(true);
+    EXPECT_EQ(rt.focus(), nullptr);  // it does not come back by itself
+}
+
 TEST_F(Events, EnterClicksTheDefaultButtonAndTheFocusStays) {
     backend.key(forms::vbKeyReturn);
     EXPECT_EQ(form.log, (Log{"Form.KeyDown 13", "C.Click", "Form.KeyUp 13", "A.KeyUp 13"}));

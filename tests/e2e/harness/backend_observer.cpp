@@ -44,41 +44,30 @@ void owners(GdkWindow* w, GdkCursor* cursor, std::set<std::string>& names) {
 
 }  // namespace
 
-ObservedBackend::ObservedBackend(gtkbackend::GtkBackend& gtk) : gtk_(gtk) {
+ObservedBackend::ObservedBackend() {
     // The class holds the signal; a hook sees every dialog the backend maps.
     g_type_class_ref(GTK_TYPE_WIDGET);
     g_signal_add_emission_hook(g_signal_lookup("map", GTK_TYPE_WIDGET), 0, onMap, nullptr, nullptr);
 }
 
-GtkWidget* ObservedBackend::window() const {
-    gtkbackend::Native* n = form_ ? gtkbackend::nativeOf(*form_) : nullptr;
-    return n ? n->outer : nullptr;
-}
-
-void ObservedBackend::create(forms::Control& c) {
-    gtk_.create(c);
-    if (c.kind() == forms::ControlKind::Form) form_ = &static_cast<forms::Form&>(c);
-}
-
 void ObservedBackend::destroy(forms::Form& form) {
-    gtk_.destroy(form);
+    GtkBackend::destroy(form);
     noteDefaultPointer();
-    form_ = nullptr;
     log("window destroyed");
 }
 
 void ObservedBackend::messageBox(const std::u16string& prompt, int style, const std::u16string& title) {
-    gtk_.messageBox(prompt, style, title);
+    GtkBackend::messageBox(prompt, style, title);
     log("msgbox closed");
 }
 
 void ObservedBackend::beep() {
     log("beep");
-    gtk_.beep();
+    GtkBackend::beep();
 }
 
 void ObservedBackend::setMousePointer(forms::MousePointer pointer) {
-    gtk_.setMousePointer(pointer);
+    GtkBackend::setMousePointer(pointer);
     GtkWidget* w = window();
     GdkWindow* top = w && gtk_widget_get_realized(w) ? gtk_widget_get_window(w) : nullptr;
     GdkCursor* cursor = top ? gdk_window_get_cursor(top) : nullptr;

@@ -27,9 +27,8 @@ class Wing final : public app::Registrations {
 public:
     explicit Wing(Options options) : options_(std::move(options)) {}
     void registerClasses() override { harness::registerEngineUnderTest(options_.failing); }
-    forms::Backend& backend(gtkbackend::GtkBackend& gtk) override {
-        observed_ = std::make_unique<harness::ObservedBackend>(gtk);
-        return *observed_;
+    std::unique_ptr<gtkbackend::GtkBackend> makeBackend() override {
+        return std::make_unique<harness::ObservedBackend>();
     }
     void started(forms::Runtime& runtime, browser::MainForm& form) override {
         if (!options_.control.empty() && !harness::startControl(options_.control, runtime, form))
@@ -38,7 +37,6 @@ public:
 
 private:
     Options options_;
-    std::unique_ptr<harness::ObservedBackend> observed_;
 };
 
 std::set<std::string> splitList(const std::string& list) {
