@@ -150,6 +150,9 @@ MainForm::MainForm()
     wireEvents();
     wirePanelEvents();
     wireInputEvents();
+    wireActionSheetEvents();
+    wireEditorEvents();
+    wireChooserEvents();
     Form1 = this;
 }
 

@@ -1,5 +1,6 @@
 // Form1: the program's one window and the owner of all browser state.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -76,6 +77,17 @@ public:
     void txtGoogle_LostFocus();
     void Picture5_Click();
 
+    void imgAddFav_Click();
+    void Image3_Click();
+    void imgCancel_Click();
+    void imgAddBookmark_Click();
+    void Image5_Click();
+    void txtFavName_GotFocus(int16_t Index);
+    void txtFavURL_GotFocus(int16_t Index);
+    void imgShowFavs_Click();
+    void Label1_Click(int16_t Index);
+    void imgChooseFavsCancel_Click();
+
     // Private procedures, reachable for tests.
     void loadPage(std::u16string sURL, bool bStartPage);
     void searchWeb();
@@ -88,6 +100,7 @@ public:
     void hideAddFavs();
     void showChooseFavs();
     void hideChooseFavs();
+    void showAddFavs();
     void slidePanelUp(forms::PictureBox& panel, int topWhenUp);
     void slidePanelDown(forms::PictureBox& panel, int topWhenUp);
 
@@ -108,6 +121,9 @@ private:
     void wireEvents();
     void wirePanelEvents();
     void wireInputEvents();
+    void wireActionSheetEvents();
+    void wireEditorEvents();
+    void wireChooserEvents();
 };
 
 // The program's single global reference to its window.

@@ -69,8 +69,11 @@ void paintLabel(cairo_t* cr, const forms::Label& l) {
     pango_font_description_set_size(font, int(l.font().size * PANGO_SCALE));
     pango_font_description_set_weight(font, l.font().bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout, font);
+    // One line: a caption too wide for the label ends in an ellipsis and never
+    // wraps into whatever lies below.
     pango_layout_set_width(layout, l.width() * PANGO_SCALE);
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
     std::string text = forms::toUtf8(l.caption());
     pango_layout_set_text(layout, text.c_str(), int(text.size()));
     setSourceColour(cr, l.foreColor());
