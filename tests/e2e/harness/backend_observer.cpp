@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "platform/forms/strings.h"
 #include "platform/gtk/native.h"
 #include "tests/e2e/harness/log.h"
 
@@ -42,6 +43,12 @@ void owners(GdkWindow* w, GdkCursor* cursor, std::set<std::string>& names) {
     for (GList* l = gdk_window_peek_children(w); l; l = l->next) owners(GDK_WINDOW(l->data), cursor, names);
 }
 
+std::string nameOf(const forms::Control& c) {
+    std::string name = forms::toUtf8(c.name());
+    if (c.index() >= 0) name += "(" + std::to_string(c.index()) + ")";
+    return name;
+}
+
 }  // namespace
 
 ObservedBackend::ObservedBackend() {
@@ -54,6 +61,23 @@ void ObservedBackend::destroy(forms::Form& form) {
     GtkBackend::destroy(form);
     noteDefaultPointer();
     log("window destroyed");
+}
+
+void ObservedBackend::visibilityChanged(forms::Control& c) {
+    GtkBackend::visibilityChanged(c);
+    if (c.kind() == forms::ControlKind::PictureBox) log("visible " + nameOf(c) + "=" + (c.visible() ? "1" : "0"));
+}
+
+void ObservedBackend::textChanged(forms::TextBox& t) {
+    GtkBackend::textChanged(t);
+    log("text " + nameOf(t) + "=" + forms::toUtf8(t.text()) + " sel=" + std::to_string(t.selStart()) + "+" +
+        std::to_string(t.selLength()));
+}
+
+void ObservedBackend::captionChanged(forms::Control& c) {
+    GtkBackend::captionChanged(c);
+    if (c.kind() == forms::ControlKind::Label)
+        log("caption " + nameOf(c) + "=" + forms::toUtf8(static_cast<forms::Label&>(c).caption()));
 }
 
 void ObservedBackend::messageBox(const std::u16string& prompt, int style, const std::u16string& title) {

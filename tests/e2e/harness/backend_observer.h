@@ -6,6 +6,10 @@
 //   pointer default                    the busy pointer is gone
 //   beep
 //   window destroyed
+//   caption <label>=<text>             the program set a label's caption
+//   text <box>=<text> sel=<start>+<length>   the program set a text box's text or selection
+//   visible <picture box>=0|1          a picture box was hidden or shown
+// (<label> and <box> are a control's name, with (index) for a member of an array).
 #pragma once
 #include "platform/gtk/gtk_backend.h"
 
@@ -16,6 +20,9 @@ public:
     ObservedBackend();
 
     void destroy(forms::Form& form) override;
+    void visibilityChanged(forms::Control& c) override;
+    void textChanged(forms::TextBox& t) override;
+    void captionChanged(forms::Control& c) override;
     void messageBox(const std::u16string& prompt, int style, const std::u16string& title) override;
     void beep() override;
     void setMousePointer(forms::MousePointer pointer) override;
