@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -399,6 +400,76 @@ TEST_F(Backend, UnloadDestroysTheWindowForGood) {
     form.front.move(0, 0, 5, 5);
     form.setFocus();
     forms::DoEvents();
+}
+
+// Labels as the favourites chooser has them: opaque white, bold Arial 11.25 pt,
+// on a red panel that shows where a label paints nothing.
+struct LabelForm : forms::Form {
+    PictureBox& panel;
+    forms::Label& tooWide;
+    LabelForm() : forms::Form(u"LabelForm"), panel(add<PictureBox>(*this, u"panel")),
+                  tooWide(add<forms::Label>(panel, u"tooWide")) {
+        borderless = true;
+        setLeftTwips(100 * forms::kTwipsPerPixel);
+        setTopTwips(100 * forms::kTwipsPerPixel);
+        setWidthTwips(300 * forms::kTwipsPerPixel);
+        setHeightTwips(120 * forms::kTwipsPerPixel);
+        panel.move(0, 0, 300, 120);
+        panel.backColor = RGB(255, 0, 0);
+        tooWide.move(10, 20, 120, 29);
+        tooWide.font = {u"Arial", 11.25, true};
+        tooWide.backColor = RGB(255, 255, 255);
+        tooWide.setCaption(u"WWWW WWWW WWWW WWWW WWWW WWWW");
+    }
+};
+
+TEST(Label, ATooWideCaptionStaysOnOneLineAndEndsInAnEllipsis) {
+    gtkbackend::GtkBackend backend;
+    forms::Runtime runtime(backend, u"test");
+    LabelForm form;
+    runtime.start(form);
+    GtkWidget* w = gtkbackend::nativeOf(form)->outer;
+    for (int i = 0; i < 2000 && !gtk_widget_get_mapped(w); ++i) runtime.doEvents();
+    for (int i = 0; i < 50; ++i) forms::DoEvents();
+    gtkbackend::flushPosted();
+
+    GdkPixbuf* p = gdk_pixbuf_get_from_window(gtk_widget_get_window(w), 0, 0, 300, 120);
+    ASSERT_NE(p, nullptr);
+    const guint8* d = gdk_pixbuf_read_pixels(p);
+    const int stride = gdk_pixbuf_get_rowstride(p), channels = gdk_pixbuf_get_n_channels(p);
+    auto at = [&](int x, int y) {
+        const guint8* q = d + y * stride + x * channels;
+        return RGB(q[0], q[1], q[2]);
+    };
+    auto ink = [&](int x, int y) {
+        const guint8* q = d + y * stride + x * channels;
+        return q[0] < 128 && q[1] < 128 && q[2] < 128;
+    };
+    // Inside the label (x 10..129, y 20..48): text on white, on its first line only.
+    int right = -1, inkRows = 0;
+    for (int y = 20; y < 49; ++y) {
+        bool row = false;
+        for (int x = 10; x < 130; ++x)
+            if (ink(x, y)) {
+                row = true;
+                right = std::max(right, x);
+                EXPECT_LT(y, 20 + 18) << "a second line at " << x << ", " << y;
+            }
+        inkRows += row;
+    }
+    EXPECT_GT(inkRows, 8);
+    EXPECT_EQ(at(12, 46), RGB(255, 255, 255)) << "opaque white";
+    // The last ink is the ellipsis's last dot, on the baseline: no letter's top
+    // reaches into its columns.
+    ASSERT_GT(right, 100);
+    for (int x = right - 2; x <= right; ++x)
+        for (int y = 20; y < 20 + 8; ++y) EXPECT_FALSE(ink(x, y)) << x << ", " << y;
+    // Nothing painted outside the label.
+    EXPECT_EQ(at(131, 30), RGB(255, 0, 0));
+    EXPECT_EQ(at(60, 50), RGB(255, 0, 0));
+    g_object_unref(p);
+    runtime.unload(form);
+    for (int i = 0; i < 50; ++i) forms::DoEvents();
 }
 
 }  // namespace
