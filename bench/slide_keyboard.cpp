@@ -1,21 +1,27 @@
-// The keyboard's slides on the real GTK backend, beside the platform's floor for
-// one move-resize-paint step. Needs an X display (run under xvfb-run).
+// The panels' slides on the real GTK backend (the keyboard, the action sheet and
+// the favourites editor), beside the platform's floor for one move-resize-paint
+// step. Needs an X display (run under xvfb-run).
 //
-// Checked here, and the program's exit status says so: every one of the 214
-// steps of each slide reaches the screen (the panel is drawn at each of its
-// tops), and each slide takes between 150 and 400 ms.
+// Checked here, and the program's exit status says so: every step of each slide
+// reaches the screen (the panel is drawn at each of its tops), the keyboard's
+// slide takes between 150 and 400 ms, and the larger panels' between 0.7 and
+// 2.5 ms a step (the editor paints eight text boxes at every step).
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
+
+#include <unistd.h>
 
 #include "app/resources.h"
 #include "browser/main_form.h"
 #include "platform/forms/runtime.h"
+#include "platform/forms/strings.h"
 #include "platform/gtk/gtk_backend.h"
 #include "platform/gtk/native.h"
 #include "platform/gtk/webkit_engine.h"
@@ -24,8 +30,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kSteps = 214;
-constexpr double kMinMs = 150, kMaxMs = 400;
+constexpr int kSteps = 214;  // the keyboard's, for the floor
+
+// The time a slide may take.
+struct Bounds {
+    double minMs, maxMs;
+};
+constexpr Bounds kKeyboardBounds{150, 400};
+Bounds perStep(int steps) { return {0.7 * steps, 2.5 * steps}; }
 
 bool gFailed = false;
 
@@ -35,6 +47,13 @@ void fail(benchmark::State& state, const std::string& why) {
     state.SkipWithError(why.c_str());
 }
 
+// A panel's native window: the tops at which it was drawn.
+struct Watched {
+    forms::PictureBox* panel;
+    std::set<int> paintedTops;
+    long draws = 0;
+};
+
 // The program's window, its web view included, as the user sees it.
 struct Program {
     Program() {
@@ -43,22 +62,25 @@ struct Program {
         // Let the window map and the start page's failed fetch settle.
         auto end = Clock::now() + std::chrono::milliseconds(500);
         while (Clock::now() < end) forms::DoEvents();
-        // The panel's native window; its surface's own handler ends the signal.
-        GtkWidget* box = gtkbackend::nativeOf(form.Picture5)->outer;
-        g_signal_connect(box, "draw", G_CALLBACK(+[](GtkWidget* w, cairo_t* cr, gpointer self) -> gboolean {
-                             if (!gtk_cairo_should_draw_window(cr, gtk_widget_get_window(w))) return FALSE;
-                             auto* p = static_cast<Program*>(self);
-                             p->paintedTops.insert(p->form.Picture5.top());
-                             ++p->draws;
-                             return FALSE;
-                         }),
-                         this);
+        for (Watched* w : {&keyboard, &sheet, &editor}) {
+            // The panel's native window; its surface's own handler ends the signal.
+            GtkWidget* box = gtkbackend::nativeOf(*w->panel)->outer;
+            g_signal_connect(box, "draw", G_CALLBACK(+[](GtkWidget* widget, cairo_t* cr, gpointer data) -> gboolean {
+                                 if (!gtk_cairo_should_draw_window(cr, gtk_widget_get_window(widget))) return FALSE;
+                                 auto* watched = static_cast<Watched*>(data);
+                                 watched->paintedTops.insert(watched->panel->top());
+                                 ++watched->draws;
+                                 return FALSE;
+                             }),
+                             w);
+        }
     }
     gtkbackend::GtkBackend backend;
     forms::Runtime runtime{backend};
     browser::MainForm form;
-    std::set<int> paintedTops;
-    long draws = 0;
+    Watched keyboard{&form.Picture5};
+    Watched sheet{&form.Picture4};
+    Watched editor{&form.picAddFavs};
 };
 
 Program& program() {
@@ -66,42 +88,67 @@ Program& program() {
     return p;
 }
 
-// One slide, timed; the panel must have been drawn at every top it passed.
-double slide(benchmark::State& state, Program& p, bool up) {
-    p.paintedTops.clear();
+// One slide, timed; the panel must have been drawn at every top it passed
+// (both ways it stands at each top from its top when up to 568 for one step).
+double slide(benchmark::State& state, Watched& w, int topWhenUp, Bounds bounds, const char* way,
+             const std::function<void()>& handler) {
+    Program& p = program();
+    w.paintedTops.clear();
     auto start = Clock::now();
-    p.runtime.dispatch([&] { up ? p.form.showKeyboard() : p.form.hideKeyboard(); });
+    p.runtime.dispatch(handler);
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    // Both ways the panel stands at each top from 355 to 568 for one step.
+    const int steps = 568 - topWhenUp + 1;
     int painted = 0;
-    for (int t = 355; t <= 568; ++t) painted += p.paintedTops.count(t) ? 1 : 0;
-    const char* way = up ? "up" : "down";
-    if (painted != kSteps)
-        fail(state, std::string("slide ") + way + ": " + std::to_string(painted) + " of " + std::to_string(kSteps) +
-                        " steps painted");
-    if (ms < kMinMs || ms > kMaxMs)
-        fail(state, std::string("slide ") + way + " took " + std::to_string(ms) + " ms");
+    for (int t = topWhenUp; t <= 568; ++t) painted += w.paintedTops.count(t) ? 1 : 0;
+    const std::string name = forms::toUtf8(w.panel->name()) + " " + way;
+    if (painted != steps)
+        fail(state, name + ": " + std::to_string(painted) + " of " + std::to_string(steps) + " steps painted");
+    if (ms < bounds.minMs || ms > bounds.maxMs)
+        fail(state, name + " took " + std::to_string(ms) + " ms for " + std::to_string(steps) + " steps");
     state.counters[std::string("steps_painted_") + way] = painted;
     return ms;
 }
 
-void BM_KeyboardSlide(benchmark::State& state) {
-    Program& p = program();
+// A panel raised and lowered by the handlers that do it in the program.
+void panelSlides(benchmark::State& state, Watched& w, int topWhenUp, Bounds bounds,
+                 const std::function<void()>& raise, const std::function<void()>& lower) {
+    const int steps = 568 - topWhenUp + 1;
     double upMs = 0, downMs = 0;
     long draws = 0;
     for (auto _ : state) {
-        long before = p.draws;
-        upMs += slide(state, p, true);
-        downMs += slide(state, p, false);
-        draws += p.draws - before;
+        long before = w.draws;
+        upMs += slide(state, w, topWhenUp, bounds, "up", raise);
+        downMs += slide(state, w, topWhenUp, bounds, "down", lower);
+        draws += w.draws - before;
     }
     const double n = double(state.iterations());
+    state.counters["steps"] = steps;
     state.counters["ms_up"] = upMs / n;
     state.counters["ms_down"] = downMs / n;
-    state.counters["us_per_step"] = (upMs + downMs) * 1000 / (2 * kSteps * n);
-    state.counters["draws_per_step"] = double(draws) / (2 * kSteps * n);
+    state.counters["us_per_step"] = (upMs + downMs) * 1000 / (2 * steps * n);
+    state.counters["draws_per_step"] = double(draws) / (2 * steps * n);
+}
+
+void BM_KeyboardSlide(benchmark::State& state) {
+    Program& p = program();
+    panelSlides(state, p.keyboard, 355, kKeyboardBounds, [&] { p.form.showKeyboard(); }, [&] { p.form.hideKeyboard(); });
 }
 BENCHMARK(BM_KeyboardSlide)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The plus button and the sheet's Cancel.
+void BM_ActionSheetSlide(benchmark::State& state) {
+    Program& p = program();
+    panelSlides(state, p.sheet, 360, perStep(209), [&] { p.form.imgAddFav_Click(); }, [&] { p.form.imgCancel_Click(); });
+}
+BENCHMARK(BM_ActionSheetSlide)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The editor's opening (its fill from the store included) and Escape, which
+// writes nothing.
+void BM_FavouritesEditorSlide(benchmark::State& state) {
+    Program& p = program();
+    panelSlides(state, p.editor, 214, perStep(355), [&] { p.form.showAddFavs(); }, [&] { p.form.Form_KeyUp(forms::vbKeyEscape, 0); });
+}
+BENCHMARK(BM_FavouritesEditorSlide)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The floor: a plain child of a GtkLayout moved and resized one pixel a step,
 // each step forced to the screen, with no event pump and no run time.
@@ -148,6 +195,10 @@ BENCHMARK(BM_FloorMoveResizePaint)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The editor's fill reads an empty settings store of its own, never the user's.
+    char config[] = "/tmp/pelmora-bench-config-XXXXXX";
+    if (!mkdtemp(config)) return 2;
+    setenv("XDG_CONFIG_HOME", config, 1);
     gdk_set_allowed_backends("x11");
     if (!gtk_init_check(&argc, &argv)) {
         std::fprintf(stderr, "no X display: run under xvfb-run\n");
@@ -160,5 +211,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    rmdir(config);
     return gFailed ? 1 : 0;
 }
