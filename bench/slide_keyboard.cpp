@@ -49,6 +49,7 @@ void fail(benchmark::State& state, const std::string& why) {
 
 // A panel's native window: the tops at which it was drawn.
 struct Watched {
+    explicit Watched(forms::PictureBox& p) : panel(&p) {}
     forms::PictureBox* panel;
     std::set<int> paintedTops;
     long draws = 0;
@@ -78,9 +79,9 @@ struct Program {
     gtkbackend::GtkBackend backend;
     forms::Runtime runtime{backend};
     browser::MainForm form;
-    Watched keyboard{&form.Picture5};
-    Watched sheet{&form.Picture4};
-    Watched editor{&form.picAddFavs};
+    Watched keyboard{form.Picture5};
+    Watched sheet{form.Picture4};
+    Watched editor{form.picAddFavs};
 };
 
 Program& program() {
