@@ -415,10 +415,10 @@ struct LabelForm : forms::Form {
         setWidthTwips(300 * forms::kTwipsPerPixel);
         setHeightTwips(120 * forms::kTwipsPerPixel);
         panel.move(0, 0, 300, 120);
-        panel.backColor = RGB(255, 0, 0);
+        panel.setBackColor(RGB(255, 0, 0));
         tooWide.move(10, 20, 120, 29);
-        tooWide.font = {u"Arial", 11.25, true};
-        tooWide.backColor = RGB(255, 255, 255);
+        tooWide.setFont({u"Arial", 11.25, true});
+        tooWide.setBackColor(RGB(255, 255, 255));
         tooWide.setCaption(u"WWWW WWWW WWWW WWWW WWWW WWWW");
     }
 };

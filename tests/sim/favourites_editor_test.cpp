@@ -153,9 +153,9 @@ TEST_F(Editor, EachBoxSelectsItsWholeTextInTheTabOrder) {
 TEST_F(Editor, TheBoxesAreBorderlessTwelvePointArialWithNoLengthLimit) {
     for (int k = 0; k < 4; ++k)
         for (forms::TextBox* box : {&f().txtFavURL(k), &f().txtFavName(k)}) {
-            EXPECT_EQ(box->font.name, u"Arial");
-            EXPECT_EQ(box->font.size, 12);
-            EXPECT_FALSE(box->font.bold);
+            EXPECT_EQ(box->font().name, u"Arial");
+            EXPECT_EQ(box->font().size, 12);
+            EXPECT_FALSE(box->font().bold);
             EXPECT_FALSE(box->border);
         }
     openEditor();
