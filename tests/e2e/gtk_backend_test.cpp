@@ -2,6 +2,8 @@
 // what the screen shows, for the cases where GTK's own behaviour would get in
 // the way (echoes, stacking, clipping, keys GTK would act on, cursors).
 #include <gtest/gtest.h>
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -15,6 +17,8 @@
 #include "platform/gtk/keys.h"
 #include "platform/gtk/native.h"
 #include "platform/gtk/text_offsets.h"
+#include "tests/support/event_form.h"
+#include "tests/support/sequence.h"
 
 namespace {
 
@@ -95,29 +99,69 @@ struct TestForm : forms::Form {
     }
 };
 
+void settle() {
+    for (int i = 0; i < 50; ++i) forms::DoEvents();
+    gtkbackend::flushPosted();
+}
+
+// A form started on the GTK backend and shown on the screen; unloaded at the end.
+class Shown {
+public:
+    explicit Shown(forms::Form& form) : form_(form) {
+        runtime_ = std::make_unique<forms::Runtime>(backend_, u"test");
+        runtime_->start(form);
+        GtkWidget* w = gtkbackend::nativeOf(form)->outer;
+        for (int i = 0; i < 2000 && !gtk_widget_get_mapped(w); ++i) runtime_->doEvents();
+        settle();
+    }
+    ~Shown() {
+        runtime_->unload(form_);
+        settle();
+    }
+    forms::Runtime& runtime() { return *runtime_; }
+
+private:
+    forms::Form& form_;
+    gtkbackend::GtkBackend backend_;
+    std::unique_ptr<forms::Runtime> runtime_;
+};
+
+GtkWidget* widgetOf(forms::Control& c) {
+    auto* n = gtkbackend::nativeOf(c);
+    return n->inner ? n->inner : n->outer;
+}
+
+GdkEvent* keyEvent(GtkWidget* window, GdkEventType type, guint keyval, guint state) {
+    GdkEvent* e = gdk_event_new(type);
+    e->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
+    e->key.keyval = keyval;
+    e->key.state = state;
+    e->key.time = GDK_CURRENT_TIME;
+    GdkKeymapKey* keys = nullptr;
+    gint n = 0;
+    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()), keyval, &keys, &n) &&
+        n > 0)
+        e->key.hardware_keycode = guint16(keys[0].keycode);
+    g_free(keys);
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    gdk_event_set_device(e, gdk_seat_get_keyboard(seat));
+    return e;
+}
+
+// A key pressed and released now, handled to its end.
+void pressKey(GtkWidget* window, guint keyval, guint state = 0) {
+    for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+        GdkEvent* e = keyEvent(window, type, keyval, state);
+        gtk_main_do_event(e);
+        gdk_event_free(e);
+    }
+    settle();
+}
+
 class Backend : public ::testing::Test {
 protected:
-    void SetUp() override {
-        runtime = std::make_unique<forms::Runtime>(backend, u"test");
-        runtime->start(form);
-        // Mapped and painted.
-        GtkWidget* w = window();
-        for (int i = 0; i < 2000 && !gtk_widget_get_mapped(w); ++i) runtime->doEvents();
-        settle();
-    }
-    void TearDown() override {
-        runtime->unload(form);
-        settle();
-    }
     GtkWidget* window() { return gtkbackend::nativeOf(form)->outer; }
-    GtkWidget* widget(forms::Control& c) {
-        auto* n = gtkbackend::nativeOf(c);
-        return n->inner ? n->inner : n->outer;
-    }
-    void settle() {
-        for (int i = 0; i < 50; ++i) forms::DoEvents();
-        gtkbackend::flushPosted();
-    }
+    GtkWidget* widget(forms::Control& c) { return widgetOf(c); }
     // The screen's pixel at form-relative pixels, as the X server holds it.
     win32::COLORREF pixel(int x, int y) {
         settle();
@@ -127,31 +171,7 @@ protected:
         g_object_unref(p);
         return c;
     }
-    static GdkEvent* keyEvent(GtkWidget* window, GdkEventType type, guint keyval, guint state) {
-        GdkEvent* e = gdk_event_new(type);
-        e->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
-        e->key.keyval = keyval;
-        e->key.state = state;
-        e->key.time = GDK_CURRENT_TIME;
-        GdkKeymapKey* keys = nullptr;
-        gint n = 0;
-        if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()), keyval, &keys, &n) &&
-            n > 0)
-            e->key.hardware_keycode = guint16(keys[0].keycode);
-        g_free(keys);
-        GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
-        gdk_event_set_device(e, gdk_seat_get_keyboard(seat));
-        return e;
-    }
-    // A key pressed and released now, handled to its end.
-    void key(guint keyval, guint state = 0) {
-        for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-            GdkEvent* e = keyEvent(window(), type, keyval, state);
-            gtk_main_do_event(e);
-            gdk_event_free(e);
-        }
-        settle();
-    }
+    void key(guint keyval, guint state = 0) { pressKey(window(), keyval, state); }
     // A key that arrives through the event queue, as the X server's do.
     void queueKey(guint keyval, guint state = 0) {
         for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
@@ -161,9 +181,9 @@ protected:
         }
     }
 
-    gtkbackend::GtkBackend backend;
-    std::unique_ptr<forms::Runtime> runtime;
     TestForm form;
+    Shown shown{form};
+    forms::Runtime* runtime = &shown.runtime();
 };
 
 TEST_F(Backend, ProgramTextAndSelectionShowInTheEntry) {
@@ -388,6 +408,56 @@ TEST_F(Backend, DisablingTheHolderLeavesNoWidgetFocused) {
     key(GDK_KEY_a);
     EXPECT_EQ(form.first.text(), u"");
 }
+
+// The input table every backend runs, here as the X server delivers a real
+// pointer's clicks and as GTK handles keys.
+class ServerInput final : public seqtest::UserInput {
+public:
+    explicit ServerInput(forms::Form& form) : form_(form) {}
+    void clickAt(forms::Control& container, int x, int y) override {
+        GdkWindow* w = gtk_layout_get_bin_window(GTK_LAYOUT(gtkbackend::nativeOf(container)->surface));
+        int rootX = 0, rootY = 0;
+        gdk_window_get_origin(w, &rootX, &rootY);
+        Display* d = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+        XTestFakeMotionEvent(d, -1, rootX + x, rootY + y, CurrentTime);
+        for (Bool down : {True, False}) {
+            XTestFakeButtonEvent(d, 1, down, CurrentTime);
+            XSync(d, False);
+            settle();
+        }
+        settle();
+    }
+    void key(int keyCode) override {
+        guint keyval = keyCode == forms::vbKeyReturn ? GDK_KEY_Return
+                       : keyCode == forms::vbKeyTab  ? GDK_KEY_Tab
+                                                     : gdk_unicode_to_keyval(g_unichar_tolower(gunichar(keyCode)));
+        pressKey(gtkbackend::nativeOf(form_)->outer, keyval);
+    }
+
+private:
+    forms::Form& form_;
+};
+
+class UserInputOnGtk : public ::testing::TestWithParam<seqtest::Scenario> {};
+
+TEST_P(UserInputOnGtk, RaisesTheEventsInOrder) {
+    seqtest::EventForm f;
+    f.borderless = true;
+    f.setLeftTwips(50 * forms::kTwipsPerPixel);
+    f.setTopTwips(50 * forms::kTwipsPerPixel);
+    Shown shown(f);
+    f.log.clear();
+    ServerInput in(f);
+    GetParam().act(f, in);
+    EXPECT_SEQUENCE(f.log, GetParam().expected);
+    forms::Control* focus = shown.runtime().focus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(forms::toUtf8(focus->name()), forms::toUtf8(GetParam().focus));
+    EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(gtkbackend::nativeOf(f)->outer)), widgetOf(*focus));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UserInputOnGtk, ::testing::ValuesIn(seqtest::userInputScenarios()),
+                         [](const auto& info) { return seqtest::rowName(info.param.name); });
 
 TEST_F(Backend, UnloadDestroysTheWindowForGood) {
     GtkWidget* w = window();

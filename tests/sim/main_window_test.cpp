@@ -12,6 +12,8 @@ struct SlideCase {
     bool bExpand;
 };
 
+void PrintTo(const SlideCase& c, std::ostream* os) { *os << c.what; }
+
 class ViewSlide : public Started, public ::testing::WithParamInterface<SlideCase> {};
 
 // From either state the slide starts at its own start value, moves one pixel a

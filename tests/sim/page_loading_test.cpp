@@ -18,6 +18,8 @@ struct AddressCase {
     bool blocked;
 };
 
+void PrintTo(const AddressCase& c, std::ostream* os) { *os << '"' << utf8(c.typed) << '"'; }
+
 class Addresses : public Started, public ::testing::WithParamInterface<AddressCase> {};
 
 TEST_P(Addresses, PrefixAndBlockedSiteRules) {

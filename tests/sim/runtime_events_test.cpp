@@ -6,46 +6,16 @@
 #include <vector>
 
 #include "platform/forms/runtime.h"
+#include "platform/forms/strings.h"
 #include "platform/sim/sim_backend.h"
+#include "tests/support/event_form.h"
+#include "tests/support/sequence.h"
 
 namespace {
 
-using Log = std::vector<std::string>;
-
-struct TinyForm : forms::Form {
-    TinyForm() : forms::Form(u"Tiny") {
-        A.move(10, 10, 100, 20);
-        B.move(10, 40, 100, 20);
-        C.move(10, 70, 60, 20);
-        P.move(0, 100, 200, 100);
-        I.move(5, 5, 20, 20);
-        L.move(30, 5, 50, 20);
-        defaultButton = &C;
-        keyPreview = true;
-        setWidthTwips(3000);
-        setHeightTwips(3000);
-        tabOrder = {&A, &P, &B, &C};
-        for (forms::Control* c : {static_cast<forms::Control*>(&A), static_cast<forms::Control*>(&B),
-                                  static_cast<forms::Control*>(&C), static_cast<forms::Control*>(&P),
-                                  static_cast<forms::Control*>(&I), static_cast<forms::Control*>(&L)}) {
-            std::string n(c->name().begin(), c->name().end());
-            c->onGotFocus = [this, n] { log.push_back(n + ".GotFocus"); };
-            c->onLostFocus = [this, n] { log.push_back(n + ".LostFocus"); };
-            c->onClick = [this, n] { log.push_back(n + ".Click"); };
-            c->onKeyDown = [this, n](int k, int) { log.push_back(n + ".KeyDown " + std::to_string(k)); };
-            c->onKeyUp = [this, n](int k, int) { log.push_back(n + ".KeyUp " + std::to_string(k)); };
-        }
-        onFormKeyDown = [this](int k, int) { log.push_back("Form.KeyDown " + std::to_string(k)); };
-        onFormKeyUp = [this](int k, int) { log.push_back("Form.KeyUp " + std::to_string(k)); };
-    }
-    forms::TextBox& A = add<forms::TextBox>(*this, u"A");
-    forms::TextBox& B = add<forms::TextBox>(*this, u"B");
-    forms::CommandButton& C = add<forms::CommandButton>(*this, u"C");
-    forms::PictureBox& P = add<forms::PictureBox>(*this, u"P");
-    forms::Image& I = add<forms::Image>(P, u"I");
-    forms::Label& L = add<forms::Label>(P, u"L");
-    Log log;
-};
+using seqtest::Log;
+using seqtest::Table;
+using TinyForm = seqtest::EventForm;
 
 class Events : public ::testing::Test {
 protected:
@@ -63,7 +33,7 @@ TEST_F(Events, StartFocusesTheFirstControlInTabOrder) {
     sim::SimBackend b2;
     forms::Runtime rt2(b2);
     rt2.start(other);
-    EXPECT_EQ(other.log, Log{"A.GotFocus"});
+    EXPECT_SEQUENCE(other.log, Table{"A.GotFocus"});
     EXPECT_EQ(rt2.focus(), &other.A);
 }
 
@@ -89,7 +59,7 @@ TEST_F(Events, ARunTimeMadeInsideAnotherGivesTheCurrentPlaceBack) {
     EXPECT_EQ(&Runtime::current(), &rt);
     // The first one's focus requests work again.
     rt.dispatch([&] { form.B.setFocus(); });
-    EXPECT_EQ(form.log, (Log{"A.LostFocus", "B.GotFocus"}));
+    EXPECT_SEQUENCE(form.log, (Table{"A.LostFocus", "B.GotFocus"}));
     EXPECT_EQ(rt.focus(), &form.B);
 }
 
@@ -117,9 +87,9 @@ TEST_F(Events, FocusRequests) {
     struct Case {
         const char* what;
         std::function<void(TinyForm&)> act;
-        Log expected;
+        Table expected;
     };
-    std::vector<Case> cases = {
+    static const std::vector<Case> cases = {
         {"the holder again", [](TinyForm& f) { f.A.setFocus(); }, {}},
         {"to another control", [](TinyForm& f) { f.B.setFocus(); }, {"A.LostFocus", "B.GotFocus"}},
         {"to the form itself", [](TinyForm& f) { f.setFocus(); }, {"A.LostFocus"}},
@@ -133,7 +103,8 @@ TEST_F(Events, FocusRequests) {
         r.start(f);
         f.log.clear();
         r.dispatch([&] { c.act(f); });
-        EXPECT_EQ(f.log, c.expected) << c.what;
+        SCOPED_TRACE(c.what);
+        EXPECT_SEQUENCE(f.log, c.expected);
     }
 }
 
@@ -144,44 +115,70 @@ TEST_F(Events, ALostFocusThatMovesTheFocusElsewhereWins) {
     };
     rt.dispatch([&] { form.B.setFocus(); });
     // B was recorded as the holder, lost it to C inside A's LostFocus, and never got it.
-    EXPECT_EQ(form.log, (Log{"A.LostFocus", "B.LostFocus", "C.GotFocus"}));
+    EXPECT_SEQUENCE(form.log, (Table{"A.LostFocus", "B.LostFocus", "C.GotFocus"}));
     EXPECT_EQ(rt.focus(), &form.C);
 }
 
-TEST_F(Events, Clicks) {
+// A click reported on the control itself, not at a point.
+TEST_F(Events, ClicksOnAControl) {
     struct Case {
         const char* what;
-        std::function<void(TinyForm&, sim::SimBackend&)> act;
-        Log expected;
+        forms::Control& (*target)(TinyForm&);
+        Table expected;
     };
-    std::vector<Case> cases = {
-        {"text box", [](TinyForm& f, sim::SimBackend& b) { b.click(f.B); }, {"A.LostFocus", "B.GotFocus", "B.Click"}},
-        {"button", [](TinyForm& f, sim::SimBackend& b) { b.click(f.C); }, {"A.LostFocus", "C.GotFocus", "C.Click"}},
-        {"picture box", [](TinyForm& f, sim::SimBackend& b) { b.click(f.P); }, {"P.Click"}},
-        {"click area at a point", [](TinyForm& f, sim::SimBackend& b) { b.clickAt(f, 10, 110); }, {"I.Click"}},
-        {"label at a point", [](TinyForm& f, sim::SimBackend& b) { b.clickAt(f, 40, 110); }, {"L.Click"}},
-        {"picture box surface", [](TinyForm& f, sim::SimBackend& b) { b.clickAt(f, 150, 150); }, {"P.Click"}},
-        {"windowed control at a point", [](TinyForm& f, sim::SimBackend& b) { b.clickAt(f, 20, 45); },
-         {"A.LostFocus", "B.GotFocus", "B.Click"}},
+    static const std::vector<Case> cases = {
+        {"text box", [](TinyForm& f) -> forms::Control& { return f.B; }, {"A.LostFocus", "B.GotFocus", "B.Click"}},
+        {"button", [](TinyForm& f) -> forms::Control& { return f.C; }, {"A.LostFocus", "C.GotFocus", "C.Click"}},
+        {"picture box", [](TinyForm& f) -> forms::Control& { return f.P; }, {"P.Click"}},
+        {"the holder", [](TinyForm& f) -> forms::Control& { return f.A; }, {"A.Click"}},
     };
     for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
         TinyForm f;
         sim::SimBackend b;
         forms::Runtime r(b);
         r.start(f);
         f.log.clear();
-        c.act(f, b);
-        EXPECT_EQ(f.log, c.expected) << c.what;
+        b.click(c.target(f));
+        EXPECT_SEQUENCE(f.log, c.expected);
     }
 }
 
-// What a disabled or hidden control no longer does; the form stays usable.
+// The input table every backend runs, here through the sim backend's input.
+class SimInput final : public seqtest::UserInput {
+public:
+    explicit SimInput(sim::SimBackend& b) : b_(b) {}
+    void clickAt(forms::Control& container, int x, int y) override { b_.clickAt(container, x, y); }
+    void key(int keyCode) override { b_.key(keyCode); }
+
+private:
+    sim::SimBackend& b_;
+};
+
+class UserInputOnSim : public ::testing::TestWithParam<seqtest::Scenario> {};
+
+TEST_P(UserInputOnSim, RaisesTheEventsInOrder) {
+    TinyForm f;
+    sim::SimBackend b;
+    forms::Runtime r(b);
+    r.start(f);
+    f.log.clear();
+    SimInput in(b);
+    GetParam().act(f, in);
+    EXPECT_SEQUENCE(f.log, GetParam().expected);
+    ASSERT_NE(r.focus(), nullptr);
+    EXPECT_EQ(forms::toUtf8(r.focus()->name()), forms::toUtf8(GetParam().focus));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UserInputOnSim, ::testing::ValuesIn(seqtest::userInputScenarios()),
+                         [](const auto& info) { return seqtest::rowName(info.param.name); });
+
 TEST_F(Events, DisabledAndHiddenControlsTakeNoFocusAndNoClicks) {
     struct Case {
         const char* what;
         std::function<void(TinyForm&)> bar;  // takes B or C out of use
         std::function<void(TinyForm&, sim::SimBackend&)> act;
-        Log expected;
+        Table expected;
     };
     auto disableB = [](TinyForm& f) { f.B.setEnabled(false); };
     auto hideB = [](TinyForm& f) { f.B.setVisible(false); };
@@ -214,7 +211,7 @@ TEST_F(Events, DisabledAndHiddenControlsTakeNoFocusAndNoClicks) {
         c.bar(f);
         f.log.clear();
         r.dispatch([&] { c.act(f, b); });
-        EXPECT_EQ(f.log, c.expected);
+        EXPECT_SEQUENCE(f.log, c.expected);
     }
 }
 
@@ -234,22 +231,11 @@ TEST_F(Events, ACodeRequestOnADisabledOrHiddenControlIsRefused) {
 
 TEST_F(Events, DisablingTheHolderMovesTheFocusToTheForm) {
     form.A.setEnabled(false);
-    EXPECT_EQ(form.log, Log{"A.LostFocus"});
+    EXPECT_SEQUENCE(form.log, Table{"A.LostFocus"});
     EXPECT_EQ(rt.focus(), nullptr);
     EXPECT_EQ(backend.programFocus.back(), nullptr);
     form.A.setEnabled(true);
     EXPECT_EQ(rt.focus(), nullptr);  // it does not come back by itself
-}
-
-TEST_F(Events, EnterClicksTheDefaultButtonAndTheFocusStays) {
-    backend.key(forms::vbKeyReturn);
-    EXPECT_EQ(form.log, (Log{"Form.KeyDown 13", "C.Click", "Form.KeyUp 13", "A.KeyUp 13"}));
-    EXPECT_EQ(rt.focus(), &form.A);
-}
-
-TEST_F(Events, KeyPreviewRunsTheFormFirst) {
-    backend.key('X');
-    EXPECT_EQ(form.log, (Log{"Form.KeyDown 88", "A.KeyDown 88", "Form.KeyUp 88", "A.KeyUp 88"}));
 }
 
 TEST_F(Events, TabFollowsTheTabOrderAndSkipsHiddenControls) {
@@ -334,7 +320,8 @@ TEST_F(Events, AKeyWithoutACodeTypesWithoutAKeyDown) {
     // The dead key comes while the first key's KeyDown pumps: after its character.
     backend.atPump(1, [&] { rt.userKeyDown(0, 0, [this] { form.log.push_back("dead key"); }); });
     rt.userKeyDown('A', 0, [this] { form.log.push_back("a typed"); });
-    EXPECT_EQ(form.log, (Log{"Form.KeyDown 65", "A.KeyDown 65", "a typed", "dead key"}));
+    static const Table expected{"Form.KeyDown 65", "A.KeyDown 65", "a typed", "dead key"};
+    EXPECT_SEQUENCE(form.log, expected);
 }
 
 TEST_F(Events, AKeyUpWaitsForTheKeysBeforeIt) {
@@ -344,7 +331,8 @@ TEST_F(Events, AKeyUpWaitsForTheKeysBeforeIt) {
     };
     backend.atPump(1, [&] { backend.keyUp('A'); });
     rt.userKeyDown('A', 0, [this] { form.log.push_back("a typed"); });
-    EXPECT_EQ(form.log, (Log{"Form.KeyDown 65", "A.KeyDown 65", "a typed", "Form.KeyUp 65", "A.KeyUp 65"}));
+    static const Table expected{"Form.KeyDown 65", "A.KeyDown 65", "a typed", "Form.KeyUp 65", "A.KeyUp 65"};
+    EXPECT_SEQUENCE(form.log, expected);
 }
 
 // One table from characters to keys serves every backend.

@@ -11,9 +11,11 @@
 #include "platform/win32/window.h"
 #include "skin/skin.h"
 #include "tests/sim/fixture.h"
+#include "tests/support/sequence.h"
 
 namespace {
 
+using seqtest::Table;
 using win32::HWND;
 
 // Windows with owners and no host, traced while setWindowIcon runs.
@@ -63,13 +65,13 @@ protected:
 };
 
 // 0x80 is WM_SETICON, 1 ICON_BIG and 0 ICON_SMALL; 1 IMAGE_ICON, 32768 LR_SHARED.
-const std::vector<std::string> kLoadsBig{"GetSystemMetrics(11) = 32", "GetSystemMetrics(12) = 32",
+const Table kLoadsBig{"GetSystemMetrics(11) = 32", "GetSystemMetrics(12) = 32",
                                          "LoadImageA(hInst,AAA,1,32,32,32768) = icon32"};
-const std::vector<std::string> kLoadsSmall{"GetSystemMetrics(49) = 16", "GetSystemMetrics(50) = 16",
+const Table kLoadsSmall{"GetSystemMetrics(49) = 16", "GetSystemMetrics(50) = 16",
                                            "LoadImageA(hInst,AAA,1,16,16,32768) = icon16"};
 
-std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> out;
+Table join(std::initializer_list<Table> parts) {
+    Table out;
     for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
     return out;
 }
@@ -77,28 +79,30 @@ std::vector<std::string> join(std::initializer_list<std::vector<std::string>> pa
 TEST_F(IconCalls, WithoutTheFlagOnlyTheWindowAndNoOwnerLookUp) {
     HWND top = window("top");
     HWND h = window("h", top);
-    EXPECT_EQ(run(h, u"AAA", false),
-              join({kLoadsBig, {"SendMessageA(h,128,1,icon32)"}, kLoadsSmall, {"SendMessageA(h,128,0,icon16)"}}));
+    static const Table expected =
+        join({kLoadsBig, {"SendMessageA(h,128,1,icon32)"}, kLoadsSmall, {"SendMessageA(h,128,0,icon16)"}});
+    EXPECT_SEQUENCE(run(h, u"AAA", false), expected);
     EXPECT_EQ(win32::windowIcon(top, win32::ICON_BIG), nullptr);
     EXPECT_EQ(win32::windowIcon(top, win32::ICON_SMALL), nullptr);
 }
 
 TEST_F(IconCalls, WithoutAnOwnerTheWindowGetsEachIconTwice) {
     HWND h = window("h");
-    EXPECT_EQ(run(h, u"AAA", true), join({{"GetWindow(h,4) = 0"}, kLoadsBig,
-                                          {"SendMessageA(h,128,1,icon32)", "SendMessageA(h,128,1,icon32)"},
-                                          kLoadsSmall,
-                                          {"SendMessageA(h,128,0,icon16)", "SendMessageA(h,128,0,icon16)"}}));
+    static const Table expected =
+        join({{"GetWindow(h,4) = 0"}, kLoadsBig, {"SendMessageA(h,128,1,icon32)", "SendMessageA(h,128,1,icon32)"},
+              kLoadsSmall, {"SendMessageA(h,128,0,icon16)", "SendMessageA(h,128,0,icon16)"}});
+    EXPECT_SEQUENCE(run(h, u"AAA", true), expected);
 }
 
 TEST_F(IconCalls, OnlyTheLastOwnerOfTheChainGetsThemBesidesTheWindow) {
     HWND top = window("top");
     HWND middle = window("middle", top);
     HWND h = window("h", middle);
-    EXPECT_EQ(run(h, u"AAA", true),
-              join({{"GetWindow(h,4) = middle", "GetWindow(middle,4) = top", "GetWindow(top,4) = 0"}, kLoadsBig,
-                    {"SendMessageA(top,128,1,icon32)", "SendMessageA(h,128,1,icon32)"}, kLoadsSmall,
-                    {"SendMessageA(top,128,0,icon16)", "SendMessageA(h,128,0,icon16)"}}));
+    static const Table expected =
+        join({{"GetWindow(h,4) = middle", "GetWindow(middle,4) = top", "GetWindow(top,4) = 0"}, kLoadsBig,
+              {"SendMessageA(top,128,1,icon32)", "SendMessageA(h,128,1,icon32)"}, kLoadsSmall,
+              {"SendMessageA(top,128,0,icon16)", "SendMessageA(h,128,0,icon16)"}});
+    EXPECT_SEQUENCE(run(h, u"AAA", true), expected);
     for (HWND w : {top, h}) {
         const win32::IconImage* big = win32::iconImage(win32::windowIcon(w, win32::ICON_BIG));
         const win32::IconImage* small = win32::iconImage(win32::windowIcon(w, win32::ICON_SMALL));
@@ -115,11 +119,11 @@ TEST_F(IconCalls, AnUnknownGroupSendsNullIcons) {
     HWND h = window("h");
     skin::modIcon::setWindowIcon(h, u"AAA", false);
     ASSERT_NE(win32::windowIcon(h, win32::ICON_BIG), nullptr);
-    EXPECT_EQ(run(h, u"NOPE", false),
-              (std::vector<std::string>{"GetSystemMetrics(11) = 32", "GetSystemMetrics(12) = 32",
-                                        "LoadImageA(hInst,NOPE,1,32,32,32768) = 0", "SendMessageA(h,128,1,0)",
-                                        "GetSystemMetrics(49) = 16", "GetSystemMetrics(50) = 16",
-                                        "LoadImageA(hInst,NOPE,1,16,16,32768) = 0", "SendMessageA(h,128,0,0)"}));
+    static const Table expected{"GetSystemMetrics(11) = 32", "GetSystemMetrics(12) = 32",
+                                "LoadImageA(hInst,NOPE,1,32,32,32768) = 0", "SendMessageA(h,128,1,0)",
+                                "GetSystemMetrics(49) = 16", "GetSystemMetrics(50) = 16",
+                                "LoadImageA(hInst,NOPE,1,16,16,32768) = 0", "SendMessageA(h,128,0,0)"};
+    EXPECT_SEQUENCE(run(h, u"NOPE", false), expected);
     // The window is left without icons: the platform shows its default.
     EXPECT_EQ(win32::windowIcon(h, win32::ICON_BIG), nullptr);
     EXPECT_EQ(win32::windowIcon(h, win32::ICON_SMALL), nullptr);

@@ -19,6 +19,7 @@
 #include "platform/win32/window.h"
 #include "skin/skin.h"
 #include "tests/sim/fixture.h"
+#include "tests/support/sequence.h"
 
 namespace {
 
@@ -287,13 +288,13 @@ TEST_F(Canvas, EachRunsRegionIsMergedAndDeletedAtOnce) {
         else if (c.function == "SetWindowRgn")
             got.push_back("SetWindowRgn(" + name(a[0]) + "," + name(a[1]) + "," + std::to_string(a[2]) + ")");
     }
-    const std::vector<std::string> expected{
+    static const seqtest::Table expected{
         "r1 = CreateRectRgn(0,0,0,0)",
         "r2 = CreateRectRgn(1,0,2,1)", "CombineRgn(r1,r1,r2,2)", "DeleteObject(r2) = 1",
         "r3 = CreateRectRgn(3,0,5,1)", "CombineRgn(r1,r1,r3,2)", "DeleteObject(r3) = 1",
         "SetWindowRgn(hwnd,r1,1)",
     };
-    EXPECT_EQ(got, expected);
+    EXPECT_SEQUENCE(got, expected);
 }
 
 TEST_F(Canvas, ShapingAgainReplacesTheRegionWithoutLeaking) {
