@@ -144,6 +144,14 @@ TEST_F(Sheet, PlusDuringTheRiseLeavesTheSheetUp) {
     EXPECT_LE(tallest, 210) << "never taller than when up";
 }
 
+// Its flag stays set while the sheet falls.
+TEST_F(Sheet, PlusDuringTheFallDoesNothing) {
+    clickPlus();
+    ui().atPump(100, [&] { ui().click(f().imgAddFav); });
+    clickSheetCancel();
+    expectSheetLowered();
+}
+
 // While the sheet is up, back, forward and the book button do nothing, nor does Escape.
 TEST_F(Sheet, WhileUpTheToolbarAndEscapeLeaveItAlone) {
     clickPlus();

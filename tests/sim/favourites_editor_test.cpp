@@ -420,17 +420,35 @@ TEST_F(Editor, ASaveDuringTheRiseWritesAndTheEditorGoesOnRising) {
     EXPECT_NE(std::find(ui().programFocus.begin(), ui().programFocus.end(), &f().Command1), ui().programFocus.end());
 }
 
-TEST_F(Editor, AddBookmarkDuringTheSheetsRiseLowersItAndOpensTheEditor) {
-    for (int at : {1, 100, 209}) {
-        SCOPED_TRACE(at);
-        ui().atPump(at, [&] { ui().click(f().imgAddBookmark); });
+// The add-bookmark button lowers the sheet without a look at its flag: in every
+// state of the sheet it ends lowered and the editor opens.
+TEST_F(Editor, AddBookmarkInEveryStateOfTheSheetOpensTheEditor) {
+    struct Case {
+        const char* what;
+        bool falling;  // else rising
+        int atStep;    // 0: the sheet at rest
+    };
+    for (Case c : {Case{"rising, first step", false, 1}, Case{"rising, midway", false, 100},
+                   Case{"rising, last step", false, 209}, Case{"falling, first step", true, 1},
+                   Case{"falling, midway", true, 100}, Case{"at rest", false, 0}}) {
+        SCOPED_TRACE(c.what);
         PanelTrace sheet(ui(), f().Picture4, f().mbActionSheetShown);
-        clickPlus();
+        if (c.atStep == 0) {
+            app.runtime.dispatch([&] { f().imgAddBookmark_Click(); });
+        } else {
+            if (c.falling) clickPlus();
+            ui().atPump(c.atStep, [&] { ui().click(f().imgAddBookmark); });
+            if (c.falling)
+                clickSheetCancel();
+            else
+                clickPlus();
+        }
         expectSheetLowered();
         EXPECT_GE(sheet.minHeight(), 0);
         expectEditorUp();
         EXPECT_EQ(app.runtime.focus(), &f().txtFavURL(0));
         EXPECT_TRUE(app.prompts().empty());
+        EXPECT_FALSE(app.runtime.ended());
         ui().key(forms::vbKeyEscape);
         expectEditorLowered();
     }
