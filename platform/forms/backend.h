@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/forms/badge.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/settings.h"
@@ -60,6 +61,13 @@ public:
     virtual void iconChanged(Form& form, win32::WPARAM which, win32::HICON icon) = 0;
     // The per-user settings store behind GetSetting and SaveSetting.
     virtual SettingsStore& settingsStore() = 0;
+
+protected:
+    // What a backend shows when it reports the user's input to the run time.
+    static Badge<Backend> inputBadge() { return {}; }
 };
+
+// The key to the run time's entry points for the user's input.
+using InputBadge = Badge<Backend>;
 
 }  // namespace forms

@@ -150,12 +150,12 @@ void Runtime::focusBarred(Control& c) {
     if (focus_ && contains(c, focus_)) requestFocus(nullptr);
 }
 
-void Runtime::userFocus(Control* c) {
+void Runtime::userFocus(InputBadge, Control* c) {
     if (!form_ || form_->unloaded_ || c == focus_) return;
     dispatch([&] { moveFocus(c, false); });
 }
 
-void Runtime::userClick(Control& c) {
+void Runtime::userClick(InputBadge, Control& c) {
     // A disabled control takes no clicks, whichever backend reported one.
     if (c.form().unloaded() || !c.enabled()) return;
     dispatch([&] {
@@ -170,7 +170,7 @@ bool hit(const Control& c, int x, int y) {
 }
 }  // namespace
 
-void Runtime::userClickAt(Control& container, int x, int y) {
+void Runtime::userClickAt(InputBadge key, Control& container, int x, int y) {
     Control* target = &container;
     for (bool descended = true; descended;) {
         descended = false;
@@ -190,7 +190,7 @@ void Runtime::userClickAt(Control& container, int x, int y) {
                 break;
             }
     }
-    userClick(*target);
+    userClick(key, *target);
 }
 
 // Queued input leaves in arrival order; an entry that pumps events delivers the
@@ -203,7 +203,7 @@ void Runtime::deliverInput() {
     }
 }
 
-void Runtime::userKeyDown(int keyCode, int shift, std::function<void()> character) {
+void Runtime::userKeyDown(InputBadge, int keyCode, int shift, std::function<void()> character) {
     if (!form_ || form_->unloaded_) return;
     struct Key {
         Control* target = nullptr;
@@ -260,7 +260,7 @@ bool Runtime::keyDown(int keyCode, int shift) {
     return false;
 }
 
-void Runtime::userKeyUp(int keyCode, int shift) {
+void Runtime::userKeyUp(InputBadge, int keyCode, int shift) {
     if (!form_ || form_->unloaded_) return;
     input_.push_back([this, keyCode, shift] {
         if (!form_ || form_->unloaded_) return;
@@ -277,7 +277,7 @@ void Runtime::userKeyUp(int keyCode, int shift) {
     deliverInput();
 }
 
-void Runtime::userActivate(Form& form) {
+void Runtime::userActivate(InputBadge, Form& form) {
     if (form.unloaded_) return;
     dispatch(form.onActivate);
 }

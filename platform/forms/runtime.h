@@ -43,10 +43,11 @@ public:
     Control* focus() const { return focus_; }
     void requestFocus(Control* c);  // null: the form itself
 
-    // Input reported by a backend. Each runs inside dispatch().
-    void userClick(Control& c);                       // a windowed control or click area
-    void userClickAt(Control& container, int x, int y);  // container-relative pixels
-    void userFocus(Control* c);                       // the native focus moved
+    // Input reported by a backend, which alone holds the badge. Each runs
+    // inside dispatch().
+    void userClick(InputBadge, Control& c);                       // a windowed control or click area
+    void userClickAt(InputBadge, Control& container, int x, int y);  // container-relative pixels
+    void userFocus(InputBadge, Control* c);                       // the native focus moved
     // A key went down. Its KeyDown and then its character are queued together, so
     // that a DoEvents inside the KeyDown delivers the character before any later
     // key's KeyDown. character is the backend's insertion of the key's character
@@ -54,9 +55,9 @@ public:
     // control that received the KeyDown still holds the focus, and never for Tab
     // or for an Enter that a button answered. A key without a code (0: a dead
     // key) raises no KeyDown; its character alone is queued.
-    void userKeyDown(int keyCode, int shift, std::function<void()> character = {});
-    void userKeyUp(int keyCode, int shift);  // queued behind the keys before it
-    void userActivate(Form& form);
+    void userKeyDown(InputBadge, int keyCode, int shift, std::function<void()> character = {});
+    void userKeyUp(InputBadge, int keyCode, int shift);  // queued behind the keys before it
+    void userActivate(InputBadge, Form& form);
 
     // The services of the run time.
     void doEvents();

@@ -30,7 +30,7 @@ void TextBox::setSelLength(int v) {
     if (Runtime* rt = runtime()) rt->backend().textChanged(*this);
 }
 
-void TextBox::userEdited(std::u16string text, int selStart, int selLength) {
+void TextBox::userEdited(Badge<Backend>, std::u16string text, int selStart, int selLength) {
     text_ = std::move(text);
     int n = int(text_.size());
     selStart_ = std::clamp(selStart, 0, n);

@@ -2,9 +2,12 @@
 #pragma once
 #include <string>
 
+#include "platform/forms/badge.h"
 #include "platform/forms/control.h"
 
 namespace forms {
+
+class Backend;
 
 class TextBox : public Control {
 public:
@@ -19,8 +22,8 @@ public:
 
     bool border = false;
 
-    // The user edited the text or moved the selection (backends call these).
-    void userEdited(std::u16string text, int selStart, int selLength);
+    // The user edited the text or moved the selection (only a backend can say so).
+    void userEdited(Badge<Backend>, std::u16string text, int selStart, int selLength);
 
 private:
     std::u16string text_;

@@ -11,7 +11,7 @@ namespace {
 void onClicked(GtkButton*, gpointer data) {
     if (Applying::active()) return;
     auto* b = static_cast<forms::CommandButton*>(data);
-    postInput(*b, [b](forms::Runtime& rt) { rt.userClick(*b); });
+    postInput(*b, [b](forms::Runtime& rt, forms::InputBadge key) { rt.userClick(key, *b); });
 }
 
 }  // namespace

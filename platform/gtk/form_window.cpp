@@ -93,7 +93,7 @@ bool FormWindow::keysForRuntime() const {
 bool FormWindow::runtimeKey() const {
     // Input reported before this key comes first.
     flushPosted();
-    return runtime() && native_.outer && keysForRuntime();
+    return runtime() && inputBadge() && native_.outer && keysForRuntime();
 }
 
 gboolean FormWindow::onKeyPress(GtkWidget*, GdkEventKey* e, gpointer data) {
@@ -119,7 +119,7 @@ gboolean FormWindow::onKeyPress(GtkWidget*, GdkEventKey* e, gpointer data) {
             self->replaying_ = was;
         };
     }
-    runtime()->userKeyDown(code, shiftMaskFor(e->state), std::move(character));
+    runtime()->userKeyDown(*inputBadge(), code, shiftMaskFor(e->state), std::move(character));
     return TRUE;
 }
 
@@ -128,7 +128,7 @@ gboolean FormWindow::onKeyRelease(GtkWidget*, GdkEventKey* e, gpointer data) {
     if (!self->runtimeKey()) return FALSE;
     int code = keyCodeFor(e->keyval);
     if (!code) return FALSE;
-    runtime()->userKeyUp(code, shiftMaskFor(e->state));
+    runtime()->userKeyUp(*inputBadge(), code, shiftMaskFor(e->state));
     return !self->native_.outer;
 }
 
@@ -139,7 +139,7 @@ void FormWindow::onSetFocus(GtkWindow*, GtkWidget* widget, gpointer data) {
     // A widget of no control (the page) leaves no control holding the focus.
     forms::Control* c = controlForWidget(self->form_, widget);
     // After GTK's handling of the event that moved it: a GotFocus may pump events.
-    postInput(self->form_, [c](forms::Runtime& rt) { rt.userFocus(c); });
+    postInput(self->form_, [c](forms::Runtime& rt, forms::InputBadge key) { rt.userFocus(key, c); });
 }
 
 void FormWindow::onActiveChanged(GObject* w, GParamSpec*, gpointer data) {
@@ -154,7 +154,7 @@ void FormWindow::onActiveChanged(GObject* w, GParamSpec*, gpointer data) {
         return;
     }
     forms::Form* f = &self->form_;
-    postInput(*f, [f](forms::Runtime& rt) { rt.userActivate(*f); });
+    postInput(*f, [f](forms::Runtime& rt, forms::InputBadge key) { rt.userActivate(key, *f); });
 }
 
 gboolean FormWindow::onMap(GtkWidget* w, GdkEvent*, gpointer data) {
@@ -172,7 +172,7 @@ gboolean FormWindow::onConfigure(GtkWidget*, GdkEventConfigure* e, gpointer data
 
 gboolean FormWindow::onDelete(GtkWidget*, GdkEvent*, gpointer data) {
     forms::Form* f = &static_cast<FormWindow*>(data)->form_;
-    postInput(*f, [f](forms::Runtime& rt) { rt.unload(*f); });
+    postInput(*f, [f](forms::Runtime& rt, forms::InputBadge) { rt.unload(*f); });
     return TRUE;  // the run time destroys it
 }
 
@@ -215,7 +215,7 @@ gboolean FormWindow::onPress(GtkWidget* surface, GdkEventButton* e, gpointer dat
     if (hit != win32::HTCLIENT) return TRUE;
     forms::Form* f = &self->form_;
     int x = int(e->x), y = int(e->y);
-    postInput(*f, [f, x, y](forms::Runtime& rt) { rt.userClickAt(*f, x, y); });
+    postInput(*f, [f, x, y](forms::Runtime& rt, forms::InputBadge key) { rt.userClickAt(key, *f, x, y); });
     return TRUE;
 }
 

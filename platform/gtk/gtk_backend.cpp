@@ -45,9 +45,11 @@ void onRealize(GtkWidget*, gpointer control) {
 GtkBackend::GtkBackend() {
     // The program places the selection itself when a text box takes the focus.
     g_object_set(gtk_settings_get_default(), "gtk-entry-select-on-focus", FALSE, nullptr);
+    // The widgets' signal handlers report the user's input with it.
+    holdInputBadge(inputBadge());
 }
 
-GtkBackend::~GtkBackend() = default;
+GtkBackend::~GtkBackend() { holdInputBadge(std::nullopt); }
 
 GtkWidget* GtkBackend::window() const { return form_ ? form_->window() : nullptr; }
 

@@ -44,11 +44,23 @@ forms::Control* controlForWidget(forms::Form& form, GtkWidget* w) {
     return nullptr;
 }
 
-void postInput(forms::Control& c, std::function<void(forms::Runtime&)> report) {
+namespace {
+std::optional<forms::InputBadge>& heldBadge() {
+    static std::optional<forms::InputBadge> b;
+    return b;
+}
+}  // namespace
+
+void holdInputBadge(std::optional<forms::InputBadge> badge) { heldBadge() = badge; }
+
+const forms::InputBadge* inputBadge() { return heldBadge() ? &*heldBadge() : nullptr; }
+
+void postInput(forms::Control& c, std::function<void(forms::Runtime&, forms::InputBadge)> report) {
     forms::Control* control = &c;
     post([control, report = std::move(report)] {
         forms::Runtime* rt = forms::Runtime::currentOrNull();
-        if (rt && !control->form().unloaded()) report(*rt);
+        const forms::InputBadge* badge = inputBadge();
+        if (rt && badge && !control->form().unloaded()) report(*rt, *badge);
     });
 }
 

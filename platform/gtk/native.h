@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "platform/forms/backend.h"
 #include "platform/forms/control.h"
 
 namespace forms {
@@ -37,9 +39,13 @@ GtkWidget* parentSurface(const forms::Control& c);
 // The control whose native window or input widget is exactly w, or null: a
 // widget of no control (the web view) is not the form's.
 forms::Control* controlForWidget(forms::Form& form, GtkWidget* w);
+// The backend's badge for reporting the user's input, held while it lives.
+void holdInputBadge(std::optional<forms::InputBadge> badge);
+// The badge held, or null: no backend, no input.
+const forms::InputBadge* inputBadge();
 // Hands input about c to the run time once GTK has done with the event, unless
 // the form has been unloaded by then.
-void postInput(forms::Control& c, std::function<void(forms::Runtime&)> report);
+void postInput(forms::Control& c, std::function<void(forms::Runtime&, forms::InputBadge)> report);
 // Redraws the surface that a drawn control (label, click area) is painted on.
 void queueContainerDraw(const forms::Control& c);
 

@@ -14,7 +14,7 @@ gboolean onPress(GtkWidget* surface, GdkEventButton* e, gpointer data) {
     if (e->type != GDK_BUTTON_PRESS || e->button != 1) return FALSE;
     auto* p = static_cast<forms::PictureBox*>(data);
     int x = int(e->x), y = int(e->y);
-    postInput(*p, [p, x, y](forms::Runtime& rt) { rt.userClickAt(*p, x, y); });
+    postInput(*p, [p, x, y](forms::Runtime& rt, forms::InputBadge key) { rt.userClickAt(key, *p, x, y); });
     return TRUE;
 }
 

@@ -13,14 +13,15 @@ namespace gtkbackend {
 namespace {
 
 void report(GtkEditable* e, forms::TextBox& t) {
-    if (Applying::active()) return;
+    const forms::InputBadge* key = inputBadge();
+    if (Applying::active() || !key) return;
     std::u16string text = forms::fromUtf8(gtk_entry_get_text(GTK_ENTRY(e)));
     int a = 0, b = 0;
     gtk_editable_get_selection_bounds(e, &a, &b);
     if (a == b) a = b = gtk_editable_get_position(e);
     int start = utf16Offset(text, MIN(a, b));
     int end = utf16Offset(text, MAX(a, b));
-    t.userEdited(std::move(text), start, end - start);
+    t.userEdited(*key, std::move(text), start, end - start);
 }
 
 void onChanged(GtkEditable* e, gpointer data) { report(e, *static_cast<forms::TextBox*>(data)); }
@@ -31,7 +32,7 @@ void onSelectionMoved(GObject* e, GParamSpec*, gpointer data) {
 gboolean onRelease(GtkWidget*, GdkEventButton* e, gpointer data) {
     if (e->button != 1) return FALSE;
     auto* t = static_cast<forms::TextBox*>(data);
-    postInput(*t, [t](forms::Runtime& rt) { rt.userClick(*t); });
+    postInput(*t, [t](forms::Runtime& rt, forms::InputBadge key) { rt.userClick(key, *t); });
     return FALSE;
 }
 

@@ -39,14 +39,25 @@ void SimBackend::runUntil(const std::function<bool()>& done) {
     while (!done() && !scripted_.empty()) doEvents();
 }
 
-void SimBackend::click(forms::Control& c) { forms::Runtime::current().userClick(c); }
+void SimBackend::click(forms::Control& c) { forms::Runtime::current().userClick(inputBadge(), c); }
 
 void SimBackend::clickAt(forms::Control& container, int x, int y) {
-    forms::Runtime::current().userClickAt(container, x, y);
+    forms::Runtime::current().userClickAt(inputBadge(), container, x, y);
 }
 
-void SimBackend::keyDown(int keyCode, int shift) { forms::Runtime::current().userKeyDown(keyCode, shift); }
-void SimBackend::keyUp(int keyCode, int shift) { forms::Runtime::current().userKeyUp(keyCode, shift); }
+void SimBackend::keyDown(int keyCode, int shift, std::function<void()> character) {
+    forms::Runtime::current().userKeyDown(inputBadge(), keyCode, shift, std::move(character));
+}
+
+void SimBackend::keyUp(int keyCode, int shift) { forms::Runtime::current().userKeyUp(inputBadge(), keyCode, shift); }
+
+void SimBackend::edit(forms::TextBox& box, std::u16string text, int selStart, int selLength) {
+    box.userEdited(inputBadge(), std::move(text), selStart, selLength);
+}
+
+void SimBackend::nativeFocus(forms::Control* c) { forms::Runtime::current().userFocus(inputBadge(), c); }
+
+void SimBackend::activate(forms::Form& form) { forms::Runtime::current().userActivate(inputBadge(), form); }
 
 void SimBackend::key(int keyCode, int shift) {
     keyDown(keyCode, shift);
@@ -66,14 +77,14 @@ void SimBackend::typeAt(forms::TextBox& box, std::u16string_view text, const std
 
 void SimBackend::typeOne(forms::TextBox& box, char16_t ch) {
     forms::KeyStroke k = forms::keyForCharacter(ch);
-    forms::Runtime::current().userKeyDown(k.keyCode, k.shift, [&box, ch] {
+    keyDown(k.keyCode, k.shift, [this, &box, ch] {
         // Typing replaces the selection, as a text box does.
         std::u16string t = box.text();
         size_t start = size_t(box.selStart());
         t.replace(start, size_t(box.selLength()), 1, ch);
-        box.userEdited(t, int(start) + 1, 0);
+        edit(box, t, int(start) + 1, 0);
     });
-    forms::Runtime::current().userKeyUp(k.keyCode, k.shift);
+    keyUp(k.keyCode, k.shift);
 }
 
 win32::LRESULT SimBackend::pointerAt(int screenX, int screenY) {

@@ -92,8 +92,15 @@ public:
     void click(forms::Control& c);
     void clickAt(forms::Control& container, int x, int y);
     void key(int keyCode, int shift = 0);  // down and up; the key types nothing
-    void keyDown(int keyCode, int shift = 0);
+    // character: what the key types, run when the run time delivers it.
+    void keyDown(int keyCode, int shift = 0, std::function<void()> character = {});
     void keyUp(int keyCode, int shift = 0);
+    // The user's edit of a box's text or selection, as a native box reports it.
+    void edit(forms::TextBox& box, std::u16string text, int selStart, int selLength);
+    // The native focus moved (null: to no control), as a native window reports it.
+    void nativeFocus(forms::Control* c);
+    // The window became active again.
+    void activate(forms::Form& form);
     // Types each character in turn, each key handled before the next comes: its
     // key goes down (its character then replaces the box's selection) and up.
     void type(forms::TextBox& box, std::u16string_view text);

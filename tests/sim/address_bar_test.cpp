@@ -158,7 +158,7 @@ class LeavingTheAddressBar : public Input, public ::testing::WithParamInterface<
 
 TEST_P(LeavingTheAddressBar, LoadsUnlessEmptyOrTheBarePrefix) {
     ui().click(f().Text1);
-    f().Text1.userEdited(GetParam().text, 0, 0);
+    app.backend.edit(f().Text1, GetParam().text, 0, 0);
     ui().click(f().Command1);  // the focus moves; the button's own Click then finds nothing to do
     EXPECT_EQ(app.loadsAfterStart(), GetParam().loads);
     EXPECT_FALSE(f().mbAddressFocused);

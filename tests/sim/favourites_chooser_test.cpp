@@ -147,8 +147,8 @@ TEST_F(Chooser, TheNextOpeningAfterASaveShowsTheSavedTitles) {
     clickBook();
     clickChooserCancel();
     openEditor();
-    f().txtFavName(0).userEdited(u"Saved title", 0, 0);
-    f().txtFavURL(3).userEdited(u"saved.example", 0, 0);
+    app.backend.edit(f().txtFavName(0), u"Saved title", 0, 0);
+    app.backend.edit(f().txtFavURL(3), u"saved.example", 0, 0);
     clickSave();
     clickBook();
     EXPECT_EQ(chooserShows()[0], (Fav{u"Saved title", defaultFav(0).url}));

@@ -25,8 +25,8 @@ protected:
     }
     void fill(const std::vector<Fav>& slots) {
         for (int k = 0; k < 4; ++k) {
-            f().txtFavName(k).userEdited(slots[size_t(k)].name, 0, 0);
-            f().txtFavURL(k).userEdited(slots[size_t(k)].url, 0, 0);
+            app.backend.edit(f().txtFavName(k), slots[size_t(k)].name, 0, 0);
+            app.backend.edit(f().txtFavURL(k), slots[size_t(k)].url, 0, 0);
         }
     }
     std::vector<SettingsCall> savesOf(const std::vector<std::pair<std::u16string, std::u16string>>& kv) {
@@ -160,7 +160,7 @@ TEST_F(Editor, TheBoxesAreBorderlessTwelvePointArialWithNoLengthLimit) {
         }
     openEditor();
     const std::u16string longTitle(100000, u'x');
-    f().txtFavName(1).userEdited(longTitle, 0, 0);
+    app.backend.edit(f().txtFavName(1), longTitle, 0, 0);
     clickSave();
     EXPECT_EQ(storedName(1), longTitle);
 }
@@ -408,7 +408,7 @@ TEST_F(Editor, ASaveDuringTheRiseWritesAndTheEditorGoesOnRising) {
     clickPlus();
     ui().atPump(209 + 100, [&] {
         ASSERT_TRUE(f().picAddFavs.visible());
-        f().txtFavName(3).userEdited(u"Quick", 0, 0);
+        app.backend.edit(f().txtFavName(3), u"Quick", 0, 0);
         ui().click(f().Image5);
     });
     clickAddBookmark();

@@ -68,7 +68,7 @@ protected:
     }
     void typeInto(forms::TextBox& box, const std::u16string& text) {
         box.setFocus();
-        box.userEdited(text, int(text.size()), 0);
+        app.backend.edit(box, text, int(text.size()), 0);
     }
     std::vector<Fav> chooserShows() {
         std::vector<Fav> out;

@@ -66,7 +66,7 @@ TEST_F(Started, ViewSlideIsIgnoredWhileTypingOrSearching) {
 TEST_F(Started, LaterActivationsChangeNothing) {
     f().loadPage(u"http://a.example/", false);
     size_t calls = app.engine.calls.size();
-    app.runtime.userActivate(f());
+    app.backend.activate(f());
     EXPECT_EQ(app.engine.calls.size(), calls);
     EXPECT_TRUE(f().mbViewExpanded);
     EXPECT_EQ(f().Picture4.height(), 1);

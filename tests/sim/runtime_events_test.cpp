@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/forms/runtime.h"
@@ -16,6 +17,9 @@ namespace {
 using seqtest::Log;
 using seqtest::Table;
 using TinyForm = seqtest::EventForm;
+
+// Only a backend reports the user's input: nothing else can make the badge.
+static_assert(!std::is_default_constructible_v<forms::InputBadge>);
 
 class Events : public ::testing::Test {
 protected:
@@ -302,13 +306,13 @@ TEST_F(Events, AKeysCharacterGoesOnlyToTheControlThatGotItsKeyDown) {
 
 TEST_F(Events, TabAndAnsweredEnterTypeNothing) {
     int typed = 0;
-    rt.userKeyDown(forms::vbKeyTab, 0, [&] { ++typed; });
+    backend.keyDown(forms::vbKeyTab, 0, [&] { ++typed; });
     EXPECT_EQ(rt.focus(), &form.P);
     form.A.setFocus();
-    rt.userKeyDown(forms::vbKeyReturn, 0, [&] { ++typed; });
+    backend.keyDown(forms::vbKeyReturn, 0, [&] { ++typed; });
     EXPECT_EQ(typed, 0);
     form.defaultButton = nullptr;
-    rt.userKeyDown(forms::vbKeyReturn, 0, [&] { ++typed; });
+    backend.keyDown(forms::vbKeyReturn, 0, [&] { ++typed; });
     EXPECT_EQ(typed, 1);
 }
 
@@ -318,8 +322,8 @@ TEST_F(Events, AKeyWithoutACodeTypesWithoutAKeyDown) {
         forms::DoEvents();
     };
     // The dead key comes while the first key's KeyDown pumps: after its character.
-    backend.atPump(1, [&] { rt.userKeyDown(0, 0, [this] { form.log.push_back("dead key"); }); });
-    rt.userKeyDown('A', 0, [this] { form.log.push_back("a typed"); });
+    backend.atPump(1, [&] { backend.keyDown(0, 0, [this] { form.log.push_back("dead key"); }); });
+    backend.keyDown('A', 0, [this] { form.log.push_back("a typed"); });
     static const Table expected{"Form.KeyDown 65", "A.KeyDown 65", "a typed", "dead key"};
     EXPECT_SEQUENCE(form.log, expected);
 }
@@ -330,7 +334,7 @@ TEST_F(Events, AKeyUpWaitsForTheKeysBeforeIt) {
         if (k == 'A') forms::DoEvents();
     };
     backend.atPump(1, [&] { backend.keyUp('A'); });
-    rt.userKeyDown('A', 0, [this] { form.log.push_back("a typed"); });
+    backend.keyDown('A', 0, [this] { form.log.push_back("a typed"); });
     static const Table expected{"Form.KeyDown 65", "A.KeyDown 65", "a typed", "Form.KeyUp 65", "A.KeyUp 65"};
     EXPECT_SEQUENCE(form.log, expected);
 }
@@ -394,7 +398,7 @@ TEST_F(Events, AfterUnloadControlsStillWorkAndShowNothing) {
     form.log.clear();
     backend.click(form.C);
     backend.key('X');
-    rt.userFocus(&form.B);
+    backend.nativeFocus(&form.B);
     EXPECT_TRUE(form.log.empty());
 }
 
