@@ -45,7 +45,9 @@ public:
     virtual void focusChanged(Form& form, Control* c) = 0;
 
     // DoEvents: dispatch every pending event, present what changed on the screen,
-    // and wait about a millisecond at most when nothing was pending.
+    // then wait for the next event: about a millisecond at most after a change
+    // (that paces a slide), longer when nothing was pending, as every change a
+    // waiting caller looks for arrives as an event.
     virtual void doEvents() = 0;
     // The main loop: wait for and dispatch events until done() holds.
     virtual void runUntil(const std::function<bool()>& done) = 0;

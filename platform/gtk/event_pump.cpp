@@ -7,6 +7,8 @@ namespace {
 
 // Bounds one DoEvents against a source that is always ready.
 constexpr int kMaxDispatchesPerPump = 1000;
+constexpr guint kPaceMs = 1;
+constexpr guint kIdleWaitMs = 100;
 
 std::deque<std::function<void()>>& queue() {
     static std::deque<std::function<void()>> q;
@@ -60,9 +62,12 @@ bool pumpEvents(GtkWidget* window, bool changed) {
     // After a change of the program's own (a slide's step), what was pending is
     // mostly what presenting the last step raised: the wait paces the slide.
     if (any && !changed) return true;
-    // Sleep until the next event, a millisecond at most.
+    // After a change, a millisecond at most: that paces a slide. Idle, until
+    // the next event: whatever a waiting caller looks for (a load finished or
+    // failed, a time-out, a window gone, a process dead) comes as one. The
+    // bound only keeps a caller that looks for anything else from sleeping on.
     bool fired = false;
-    guint timer = g_timeout_add_full(G_PRIORITY_HIGH, 1, wakeUp, &fired, nullptr);
+    guint timer = g_timeout_add_full(G_PRIORITY_HIGH, changed ? kPaceMs : kIdleWaitMs, wakeUp, &fired, nullptr);
     g_main_context_iteration(nullptr, TRUE);
     if (!fired) g_source_remove(timer);
     return any;

@@ -10,9 +10,9 @@ namespace gtkbackend {
 
 // Dispatches every pending event, paints what changed in `window` (may be null)
 // when an event was dispatched or `changed` says the program changed something,
-// and, when nothing was pending or the program changed something (a slide's
-// step: what presenting raised is what was pending), waits at most about a
-// millisecond for the next event.
+// and then waits for the next event: about a millisecond at most after a change
+// of the program's own (a slide's step: what presenting raised is what was
+// pending), up to 100 ms when nothing was pending and nothing changed.
 // Answers whether an event was dispatched.
 bool pumpEvents(GtkWidget* window, bool changed);
 void runMainLoopUntil(const std::function<bool()>& done);

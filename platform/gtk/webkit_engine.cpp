@@ -7,6 +7,12 @@
 #include "platform/win32/library.h"
 
 namespace gtkbackend {
+namespace {
+
+// A download would write a file; the program writes none but its settings.
+void refuseDownload(WebKitWebContext*, WebKitDownload* download, gpointer) { webkit_download_cancel(download); }
+
+}  // namespace
 
 com::HRESULT createView(com::REFIID riid, void** ppv) {
     if (!ppv) return com::E_POINTER;
@@ -17,8 +23,21 @@ com::HRESULT createView(com::REFIID riid, void** ppv) {
     return hr;
 }
 
+WebKitWebContext* engineContext() {
+    // The program writes no files but its settings store: no localStorage, HSTS
+    // store, cookies or caches on disk. Kept until the program ends.
+    static WebKitWebContext* context = [] {
+        WebKitWebsiteDataManager* data = webkit_website_data_manager_new_ephemeral();
+        WebKitWebContext* c = webkit_web_context_new_with_website_data_manager(data);
+        g_object_unref(data);
+        g_signal_connect(c, "download-started", G_CALLBACK(refuseDownload), nullptr);
+        return c;
+    }();
+    return context;
+}
+
 void installEngine() {
-    WebKitWebContext* context = webkit_web_context_get_default();
+    WebKitWebContext* context = engineContext();
     webkit_web_context_set_sandbox_enabled(context, TRUE);
     if (phases::recording())
         g_signal_connect(context, "initialize-web-extensions",

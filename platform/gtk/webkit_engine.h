@@ -3,6 +3,8 @@
 // library, and starts the first view's web process. Call once after startGtk,
 // before the window is built.
 #pragma once
+#include <webkit2/webkit2.h>
+
 #include "platform/webkit/com.h"
 
 namespace gtkbackend {
@@ -10,5 +12,7 @@ namespace gtkbackend {
 void installEngine();
 // The view class's factory, as installEngine registers it (a gtkbackend::WebView).
 com::HRESULT createView(com::REFIID riid, void** ppv);
+// The program's one web context: its website data live in memory only.
+WebKitWebContext* engineContext();
 
 }  // namespace gtkbackend

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "platform/forms/strings.h"
+#include "platform/gtk/engine_uri.h"
 #include "platform/gtk/native.h"
 #include "platform/gtk/phases.h"
+#include "platform/gtk/webkit_engine.h"
 #include "platform/gtk/webkit_frame.h"
 #include "platform/win32/window.h"
 
@@ -32,10 +34,37 @@ GtkWidget* hostSurface(win32::HWND host) {
     return n ? n->surface : nullptr;
 }
 
+// What the phone does not offer a page: a window of the page's own, which could
+// block the home button or outlive the program. Script dialogs are drawn inside
+// the view by the engine and stay.
+gboolean refusePrint(WebKitWebView*, WebKitPrintOperation*, gpointer) { return TRUE; }
+
+gboolean refuseFileChooser(WebKitWebView*, WebKitFileChooserRequest* request, gpointer) {
+    webkit_file_chooser_request_cancel(request);
+    return TRUE;
+}
+
+gboolean refuseColorChooser(WebKitWebView*, WebKitColorChooserRequest* request, gpointer) {
+    webkit_color_chooser_request_cancel(request);
+    return TRUE;
+}
+
+gboolean refusePermission(WebKitWebView*, WebKitPermissionRequest* request, gpointer) {
+    webkit_permission_request_deny(request);
+    return TRUE;
+}
+
+gboolean refuseFullscreen(WebKitWebView*, gpointer) { return TRUE; }
+
+constexpr char kStoppedPage[] =
+    "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Page stopped</title>"
+    "<style>body{font:16px sans-serif;margin:24px 16px;color:#333;background:#fff}</style></head>"
+    "<body><p>This page stopped.</p><p>Loading it again will retry.</p></body></html>";
+
 WebKitWebView* gFirstView = nullptr;  // referenced; started early, not yet adopted
 
 WebKitWebView* makeView() {
-    auto* view = WEBKIT_WEB_VIEW(webkit_web_view_new());
+    auto* view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(engineContext()));
     g_object_ref_sink(view);
     WebKitSettings* settings = webkit_web_view_get_settings(view);
     // With the default renderer a vertically clipped view leaves its top rows
@@ -45,6 +74,11 @@ WebKitWebView* makeView() {
         kScrollbarSheet, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
     webkit_user_content_manager_add_style_sheet(webkit_web_view_get_user_content_manager(view), sheet);
     webkit_user_style_sheet_unref(sheet);
+    g_signal_connect(view, "print", G_CALLBACK(refusePrint), nullptr);
+    g_signal_connect(view, "run-file-chooser", G_CALLBACK(refuseFileChooser), nullptr);
+    g_signal_connect(view, "run-color-chooser", G_CALLBACK(refuseColorChooser), nullptr);
+    g_signal_connect(view, "permission-request", G_CALLBACK(refusePermission), nullptr);
+    g_signal_connect(view, "enter-fullscreen", G_CALLBACK(refuseFullscreen), nullptr);
     return view;
 }
 
@@ -72,6 +106,7 @@ WebView::WebView() : ComObject(webkit::IID_IWebView) {
     gFirstView = nullptr;
     g_signal_connect(view_, "destroy", G_CALLBACK(onViewDestroyed), this);
     g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
+    g_signal_connect(view_, "web-process-terminated", G_CALLBACK(onProcessTerminated), this);
 }
 
 WebView::~WebView() {
@@ -131,7 +166,7 @@ webkit::HRESULT STDMETHODCALLTYPE WebView::isLoading(webkit::BOOL* loading) {
     if (!loading) return E_POINTER;
     *loading = 0;
     // Once the host window is gone the view has stopped for good.
-    *loading = alive() && webkit_web_view_is_loading(view_) ? 1 : 0;
+    *loading = alive() && !stopped_ && webkit_web_view_is_loading(view_) ? 1 : 0;
     return S_OK;
 }
 
@@ -161,7 +196,7 @@ webkit::HRESULT WebView::load(webkit::IWebMutableURLRequest* request) {
     webkit::WebURLRequestCachePolicy policy = webkit::WebURLRequestUseProtocolCachePolicy;
     double timeout = 0;
     if (com::HRESULT hr = request->URL(&url); hr < 0) return hr;
-    std::string address = forms::toUtf8(com::fromBSTR(url));
+    std::string address = engineUri(com::fromBSTR(url));
     bool isNull = url == nullptr;
     com::SysFreeString(url);
     if (isNull) return E_INVALIDARG;
@@ -178,6 +213,7 @@ webkit::HRESULT WebView::load(webkit::IWebMutableURLRequest* request) {
         }
     }
     stopTimer();
+    stopped_ = false;
     webkit_web_view_load_request(view_, req);
     phases::mark("load requested");
     g_object_unref(req);
@@ -208,6 +244,16 @@ void WebView::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data
         phases::mark("load finished");
         self->stopTimer();
     }
+}
+
+void WebView::onProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason, gpointer data) {
+    auto* self = static_cast<WebView*>(data);
+    self->stopTimer();
+    self->stopped_ = true;
+    // Our own page in place of the dead one's last frame, at its address, so
+    // that loading that address again retries it.
+    const char* uri = webkit_web_view_get_uri(view);
+    webkit_web_view_load_alternate_html(view, kStoppedPage, uri && *uri ? uri : "about:blank", nullptr);
 }
 
 gboolean WebView::onTimeout(gpointer data) {

@@ -35,10 +35,14 @@ private:
     static void onViewDestroyed(GtkWidget*, gpointer self);
     static void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self);
     static gboolean onTimeout(gpointer self);
+    static void onProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer self);
 
     webkit::HWND host_ = nullptr;
     WebKitWebView* view_ = nullptr;  // referenced
     guint timer_ = 0;
+    // The engine's process died under the load under way: the view has stopped,
+    // whatever it answers, until the next load.
+    bool stopped_ = false;
 };
 
 }  // namespace gtkbackend

@@ -99,8 +99,9 @@ struct TestForm : forms::Form {
     }
 };
 
+// About 50 ms of pumping: an idle DoEvents may sleep far longer than one.
 void settle() {
-    for (int i = 0; i < 50; ++i) forms::DoEvents();
+    for (gint64 end = g_get_monotonic_time() + 50000; g_get_monotonic_time() < end;) forms::DoEvents();
     gtkbackend::flushPosted();
 }
 
@@ -291,7 +292,7 @@ TEST_F(Backend, KeysTypedWhileAKeyDownPumpsKeepTheirOrder) {
             if (pumped) return;
             pumped = true;
             for (const Later& l : c.later) queueKey(l.keyval, l.state);
-            for (int i = 0; i < 200; ++i) forms::DoEvents();
+            for (gint64 end = g_get_monotonic_time() + 200000; g_get_monotonic_time() < end;) forms::DoEvents();
         };
         key(GDK_KEY_a);
         settle();
@@ -500,8 +501,7 @@ TEST(Label, ATooWideCaptionStaysOnOneLineAndEndsInAnEllipsis) {
     runtime.start(form);
     GtkWidget* w = gtkbackend::nativeOf(form)->outer;
     for (int i = 0; i < 2000 && !gtk_widget_get_mapped(w); ++i) runtime.doEvents();
-    for (int i = 0; i < 50; ++i) forms::DoEvents();
-    gtkbackend::flushPosted();
+    settle();
 
     GdkPixbuf* p = gdk_pixbuf_get_from_window(gtk_widget_get_window(w), 0, 0, 300, 120);
     ASSERT_NE(p, nullptr);
@@ -539,7 +539,7 @@ TEST(Label, ATooWideCaptionStaysOnOneLineAndEndsInAnEllipsis) {
     EXPECT_EQ(at(60, 50), RGB(255, 0, 0));
     g_object_unref(p);
     runtime.unload(form);
-    for (int i = 0; i < 50; ++i) forms::DoEvents();
+    settle();
 }
 
 }  // namespace
