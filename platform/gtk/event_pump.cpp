@@ -16,6 +16,11 @@ std::deque<std::function<void()>>& queue() {
 }
 guint gIdle = 0;
 
+std::deque<std::function<void()>>& mainLoopJobs() {
+    static std::deque<std::function<void()>> q;
+    return q;
+}
+
 gboolean runPosted(gpointer) {
     gIdle = 0;
     flushPosted();
@@ -73,8 +78,21 @@ bool pumpEvents(GtkWidget* window, bool changed) {
     return any;
 }
 
+void postToMainLoop(std::function<void()> job) {
+    mainLoopJobs().push_back(std::move(job));
+    g_main_context_wakeup(nullptr);
+}
+
 void runMainLoopUntil(const std::function<bool()>& done) {
-    while (!done()) g_main_context_iteration(nullptr, TRUE);
+    while (!done()) {
+        while (!mainLoopJobs().empty() && !done()) {
+            auto job = std::move(mainLoopJobs().front());
+            mainLoopJobs().pop_front();
+            job();
+        }
+        if (done()) break;
+        g_main_context_iteration(nullptr, TRUE);
+    }
 }
 
 }  // namespace gtkbackend

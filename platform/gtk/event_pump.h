@@ -21,5 +21,8 @@ void runMainLoopUntil(const std::function<bool()>& done);
 void post(std::function<void()> report);
 // Runs the reports posted so far, now.
 void flushPosted();
+// Runs job when the main loop next turns, outside every DoEvents: after the
+// handler under way, its waits and slides have all returned.
+void postToMainLoop(std::function<void()> job);
 
 }  // namespace gtkbackend

@@ -5,6 +5,7 @@
 
 #include "platform/forms/strings.h"
 #include "platform/gtk/engine_uri.h"
+#include "platform/gtk/event_pump.h"
 #include "platform/gtk/native.h"
 #include "platform/gtk/phases.h"
 #include "platform/gtk/webkit_engine.h"
@@ -214,6 +215,7 @@ webkit::HRESULT WebView::load(webkit::IWebMutableURLRequest* request) {
     }
     stopTimer();
     stopped_ = false;
+    ++loads_;
     webkit_web_view_load_request(view_, req);
     phases::mark("load requested");
     g_object_unref(req);
@@ -251,9 +253,19 @@ void WebView::onProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminati
     self->stopTimer();
     self->stopped_ = true;
     // Our own page in place of the dead one's last frame, at its address, so
-    // that loading that address again retries it.
-    const char* uri = webkit_web_view_get_uri(view);
-    webkit_web_view_load_alternate_html(view, kStoppedPage, uri && *uri ? uri : "about:blank", nullptr);
+    // that loading that address again retries it. Shown once the program is
+    // back in its main loop: the engine starts a new process for it, and the
+    // view's first paint after that waits for the process (up to half a
+    // second), which would hold up a wait's closing steps and slides.
+    const unsigned load = self->loads_;
+    self->AddRef();
+    postToMainLoop([self, load, view] {
+        if (self->view_ == view && self->loads_ == load && self->alive()) {
+            const char* uri = webkit_web_view_get_uri(view);
+            webkit_web_view_load_alternate_html(view, kStoppedPage, uri && *uri ? uri : "about:blank", nullptr);
+        }
+        self->Release();
+    });
 }
 
 gboolean WebView::onTimeout(gpointer data) {

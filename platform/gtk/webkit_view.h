@@ -43,6 +43,7 @@ private:
     // The engine's process died under the load under way: the view has stopped,
     // whatever it answers, until the next load.
     bool stopped_ = false;
+    unsigned loads_ = 0;  // counts the loads asked for, to drop a stale page of ours
 };
 
 }  // namespace gtkbackend
