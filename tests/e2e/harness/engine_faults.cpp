@@ -92,6 +92,8 @@ gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError* error, gp
     return FALSE;
 }
 
+void onProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer) { log("web process terminated"); }
+
 HRESULT createViewUnderTest(com::REFIID riid, void** ppv) {
     if (!ppv) return E_POINTER;
     *ppv = nullptr;
@@ -104,6 +106,7 @@ HRESULT createViewUnderTest(com::REFIID riid, void** ppv) {
     WebKitWebView* widget = static_cast<gtkbackend::WebView*>(inner)->widget();
     g_signal_connect(widget, "load-changed", G_CALLBACK(onLoadChanged), nullptr);
     g_signal_connect(widget, "load-failed", G_CALLBACK(onLoadFailed), nullptr);
+    g_signal_connect(widget, "web-process-terminated", G_CALLBACK(onProcessTerminated), nullptr);
     auto* v = new ViewUnderTest(inner);
     HRESULT hr = v->QueryInterface(riid, ppv);
     v->Release();
