@@ -33,9 +33,7 @@ def test_nothing_stays_behind(binary):
         seen = [r[3] for r in s.origin.requests if "/seen?" in r[3]]
         assert seen == [e2e.START_PAGE + "seen?null"] * 2, "localStorage survived: %r" % seen
         for d in ("data", "cache"):
-            # Mesa's shader cache is the GL driver's, shared by every program
-            # that renders through it (here the engine's DMA-BUF renderer).
-            left = [p for p in contents(os.path.join(s.tmp, d)) if p.split(os.sep)[0] != "mesa_shader_cache"]
+            left = contents(os.path.join(s.tmp, d))
             assert not left, "$XDG_%s_HOME holds %r" % (d.upper(), left)
     finally:
         s.close()
