@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 
 #include "platform/forms/error.h"
 #include "platform/win32/resources.h"
@@ -13,10 +14,10 @@
 namespace forms {
 namespace {
 
-unsigned byteAt(const std::string& b, size_t i) { return i < b.size() ? static_cast<unsigned char>(b[i]) : 0u; }
-unsigned be16(const std::string& b, size_t i) { return byteAt(b, i) << 8 | byteAt(b, i + 1); }
-unsigned le16(const std::string& b, size_t i) { return byteAt(b, i) | byteAt(b, i + 1) << 8; }
-int32_t le32(const std::string& b, size_t i) { return int32_t(le16(b, i) | le16(b, i + 2) << 16); }
+unsigned byteAt(std::string_view b, size_t i) { return i < b.size() ? static_cast<unsigned char>(b[i]) : 0u; }
+unsigned be16(std::string_view b, size_t i) { return byteAt(b, i) << 8 | byteAt(b, i + 1); }
+unsigned le16(std::string_view b, size_t i) { return byteAt(b, i) | byteAt(b, i + 1) << 8; }
+int32_t le32(std::string_view b, size_t i) { return int32_t(le16(b, i) | le16(b, i + 2) << 16); }
 
 bool jpegSize(const std::string& b, int& width, int& height) {
     size_t i = 2;
@@ -61,8 +62,39 @@ bool bmpSize(const std::string& b, int& width, int& height) {
     return width > 0 && height > 0;
 }
 
+// An uncompressed 24-bit bitmap (the mask) is read here: the general loader
+// takes several times as long for it.
+std::vector<win32::COLORREF> decodeBmp24(std::string_view b, int& width, int& height) {
+    std::vector<win32::COLORREF> out;
+    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M' || le32(b, 14) < 40) return out;
+    if (le16(b, 28) != 24 || le32(b, 30) != 0) return out;  // 24 bits a pixel, no compression
+    int32_t w = le32(b, 18), h = le32(b, 22);
+    bool topDown = h < 0;
+    h = std::abs(h);
+    size_t offset = size_t(uint32_t(le32(b, 10)));
+    size_t row = (size_t(w) * 24 + 31) / 32 * 4;
+    if (w <= 0 || h <= 0 || offset + row * size_t(h) > b.size()) return out;
+    width = w;
+    height = h;
+    out.resize(size_t(w) * size_t(h));
+    for (int32_t y = 0; y < h; ++y) {
+        const unsigned char* p =
+            reinterpret_cast<const unsigned char*>(b.data()) + offset + row * size_t(topDown ? y : h - 1 - y);
+        win32::COLORREF* o = out.data() + size_t(y) * size_t(w);
+        for (int32_t x = 0; x < w; ++x, p += 3) o[x] = win32::RGB(p[2], p[1], p[0]);
+    }
+    return out;
+}
+
 std::vector<win32::COLORREF> decode(const std::string& resource, int& width, int& height) {
     std::vector<win32::COLORREF> out;
+    if (GBytes* bytes = g_resources_lookup_data(resource.c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr)) {
+        gsize size = 0;
+        auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+        if (size >= 2 && data[0] == 'B' && data[1] == 'M') out = decodeBmp24(std::string_view(data, size), width, height);
+        g_bytes_unref(bytes);
+        if (!out.empty()) return out;
+    }
     GdkPixbuf* pixbuf = gdk_pixbuf_new_from_resource(resource.c_str(), nullptr);
     if (!pixbuf) return out;
     width = gdk_pixbuf_get_width(pixbuf);

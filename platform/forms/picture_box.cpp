@@ -42,7 +42,7 @@ win32::HDC PictureBox::hDC() {
     if (dc_) win32::deleteDC(dc_);
     if (!autoRedraw_) {
         // No persistent image: nothing to read.
-        dc_ = win32::createMemoryDC(0, 0, nullptr);
+        dc_ = win32::createMemoryDC(0, 0, {});
     } else {
         std::vector<win32::COLORREF> image(size_t(std::max(w, 0)) * size_t(std::max(h, 0)), backColor());
         if (picture_) {
@@ -51,7 +51,7 @@ win32::HDC PictureBox::hDC() {
                 for (int x = 0; x < std::min(w, picture_->width); ++x)
                     image[size_t(y) * size_t(w) + size_t(x)] = pixels[size_t(y) * size_t(picture_->width) + size_t(x)];
         }
-        dc_ = win32::createMemoryDC(w, h, image.data());
+        dc_ = win32::createMemoryDC(w, h, std::move(image));
     }
     dcStale_ = false;
     return dc_;

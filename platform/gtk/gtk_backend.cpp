@@ -95,10 +95,11 @@ void GtkBackend::destroy(forms::Form& form) {
 void GtkBackend::showForm(forms::Form& form) {
     if (!form_) return;
     phases::mark("window loaded");
-    // Every native window made now, in the tree's order, before anything shows.
+    // The native windows that show are made now, in the tree's order, before
+    // anything shows; the others when they first show (onRealize restacks them).
     gtk_widget_realize(form_->window());
     for (auto& c : form.controls())
-        if (Native* n = nativeOf(*c)) gtk_widget_realize(n->outer);
+        if (Native* n = nativeOf(*c); n && c->shown()) gtk_widget_realize(n->outer);
     restack(form);
     for (auto& c : form.controls())
         if (c->kind() == ControlKind::PictureBox) restack(*c);

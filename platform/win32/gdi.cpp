@@ -49,12 +49,12 @@ int complexity(const cairo_region_t* region) {
 intptr_t handle(const void* p) { return reinterpret_cast<intptr_t>(p); }
 }  // namespace
 
-HDC createMemoryDC(int width, int height, const COLORREF* pixels) {
+HDC createMemoryDC(int width, int height, std::vector<COLORREF> pixels) {
     HDC dc = new HDC__;
-    if (width > 0 && height > 0 && pixels) {
+    if (width > 0 && height > 0 && pixels.size() == size_t(width) * size_t(height)) {
         dc->width = width;
         dc->height = height;
-        dc->pixels.assign(pixels, pixels + size_t(width) * size_t(height));
+        dc->pixels = std::move(pixels);
     }
     return dc;
 }

@@ -10,8 +10,8 @@ typedef struct _cairo_region cairo_region_t;
 namespace win32 {
 
 // A device context over a persistent memory image: width * height COLORREFs,
-// row by row from the top. The pixels are copied.
-HDC createMemoryDC(int width, int height, const COLORREF* pixels);
+// row by row from the top (fewer or more: a context that reads no pixel).
+HDC createMemoryDC(int width, int height, std::vector<COLORREF> pixels);
 void deleteDC(HDC hdc);
 
 // The region's pixels as a cairo region (owned by the region).
