@@ -127,6 +127,7 @@ void GtkBackend::visibilityChanged(forms::Control& c) {
     }
     if (!n) return;
     Applying applying;
+    makeShownEntries(c);
     gtk_widget_set_visible(n->outer, c.visible());
 }
 

@@ -58,6 +58,15 @@ std::unique_ptr<Native> createTextBox(forms::TextBox& t) {
     auto n = std::make_unique<Native>();
     n->control = &t;
     n->outer = pelmora_native_box_new();
+    if (t.shown()) makeEntry(t, *n);
+    return n;
+}
+
+// Each entry costs the start-up half a millisecond: a box that does not show
+// gets its entry when it first does.
+void makeEntry(forms::TextBox& t, Native& native) {
+    if (native.inner) return;
+    Native* n = &native;
     n->inner = gtk_entry_new();
     gtk_entry_set_has_frame(GTK_ENTRY(n->inner), FALSE);
     gtk_entry_set_width_chars(GTK_ENTRY(n->inner), 1);
@@ -72,17 +81,25 @@ std::unique_ptr<Native> createTextBox(forms::TextBox& t) {
     gtk_container_add(GTK_CONTAINER(n->outer), n->inner);
     gtk_widget_show(n->inner);
     applyTextStyle(t, *n);
-    return n;
+    applyText(t);
+}
+
+void makeShownEntries(forms::Control& c) {
+    if (!c.shown()) return;
+    if (c.kind() == forms::ControlKind::TextBox)
+        if (Native* n = nativeOf(c)) makeEntry(static_cast<forms::TextBox&>(c), *n);
+    for (forms::Control* child : c.children()) makeShownEntries(*child);
 }
 
 void applyTextStyle(forms::TextBox& t, Native& n) {
+    if (!n.inner) return;
     auto* css = static_cast<GtkCssProvider*>(g_object_get_data(G_OBJECT(n.inner), kStyleKey));
     gtk_css_provider_load_from_data(css, styleFor(t).c_str(), -1, nullptr);
 }
 
 void applyText(forms::TextBox& t) {
     Native* n = nativeOf(t);
-    if (!n) return;
+    if (!n || !n->inner) return;
     Applying applying;
     std::string text = forms::toUtf8(t.text());
     if (text != gtk_entry_get_text(GTK_ENTRY(n->inner))) gtk_entry_set_text(GTK_ENTRY(n->inner), text.c_str());

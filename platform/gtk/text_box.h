@@ -8,7 +8,11 @@
 
 namespace gtkbackend {
 
+// The entry is made at once when the box shows, else when it first shows
+// (makeShownEntries on every change that may show it).
 std::unique_ptr<Native> createTextBox(forms::TextBox& t);
+void makeEntry(forms::TextBox& t, Native& n);
+void makeShownEntries(forms::Control& c);
 void applyText(forms::TextBox& t);
 // The font and colours, again after a change.
 void applyTextStyle(forms::TextBox& t, Native& n);
