@@ -360,6 +360,48 @@ TEST_F(Backend, BusyPointerCoversEveryWindowAndGivesTheirOwnBack) {
     EXPECT_EQ(after, before);  // the entries' text cursors among them
 }
 
+// A box in a panel that does not show gets its entry only when it first shows:
+// what was set meanwhile shows then, and it takes the focus as any box does.
+TEST(HiddenBox, ShowsWhatWasSetBeforeItShowed) {
+    struct PanelForm : forms::Form {
+        PictureBox& panel;
+        TextBox& box;
+        PanelForm()
+            : forms::Form(u"PanelForm"), panel(add<PictureBox>(*this, u"panel")), box(add<TextBox>(panel, u"box")) {
+            borderless = true;
+            setLeftTwips(100 * forms::kTwipsPerPixel);
+            setTopTwips(100 * forms::kTwipsPerPixel);
+            setWidthTwips(200 * forms::kTwipsPerPixel);
+            setHeightTwips(100 * forms::kTwipsPerPixel);
+            panel.move(0, 0, 200, 100);
+            panel.setVisible(false);
+            box.move(10, 10, 150, 21);
+        }
+    } form;
+    Shown shown(form);
+    EXPECT_EQ(gtkbackend::nativeOf(form.box)->inner, nullptr);
+    form.box.setText(u"typed éarlier");
+    form.box.setSelStart(2);
+    form.box.setSelLength(3);
+    form.box.setBackColor(RGB(255, 255, 0));
+    form.panel.setVisible(true);
+    settle();
+    GtkWidget* entry = gtkbackend::nativeOf(form.box)->inner;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(entry)), "typed \xC3\xA9" "arlier");
+    int start = -1, end = -1;
+    ASSERT_TRUE(gtk_editable_get_selection_bounds(GTK_EDITABLE(entry), &start, &end));
+    EXPECT_EQ(start, 2);
+    EXPECT_EQ(end, 5);
+    GdkPixbuf* p = gdk_pixbuf_get_from_window(gtk_widget_get_window(gtkbackend::nativeOf(form)->outer), 158, 12, 1, 1);
+    const guint8* d = gdk_pixbuf_read_pixels(p);
+    EXPECT_EQ(RGB(d[0], d[1], d[2]), RGB(255, 255, 0));
+    g_object_unref(p);
+    form.box.setFocus();
+    settle();
+    EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(gtkbackend::nativeOf(form)->outer)), entry);
+}
+
 // Each property set after the window exists shows on the widget at once.
 TEST_F(Backend, PropertiesSetAfterCreationApplyAtOnce) {
     GtkWidget* entry = widget(form.first);
