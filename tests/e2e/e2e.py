@@ -25,6 +25,37 @@ BACK_BUTTON = (66, 592)
 FORWARD_BUTTON = (134, 594)
 SCREEN_SPOT = (190, 420)  # inside the page area whether the view is slid up or down
 START_PAGE = "http://en.m.wikipedia.org/"
+KEYBOARD_PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "keyboard.jpg")
+KEYBOARD_TOP_LEFT = (32, 355)  # where the panel stands when up
+KEYBOARD_ROWS = 215  # shown of the picture's 216
+_keyboard_samples = []
+
+
+def keyboard_samples():
+    """(x, y, colour) on a grid over the keyboard picture, in the picture's pixels."""
+    if not _keyboard_samples:
+        shot = Screenshot(subprocess.run(["convert", KEYBOARD_PICTURE, "-depth", "8", "ppm:-"],
+                                         capture_output=True, check=True).stdout)
+        _keyboard_samples.extend((x, y, shot.pixel(x, y)) for y in range(3, KEYBOARD_ROWS, 7)
+                                 for x in range(3, shot.width, 7))
+    return _keyboard_samples
+
+
+def wait_for(condition, what, timeout=20, interval=0.05):
+    """Polls condition until it answers something true, and answers that. After
+    timeout seconds: AssertionError with what (called, if it is a function)."""
+    end = time.monotonic() + timeout
+    while True:
+        got = condition()
+        if got:
+            return got
+        if time.monotonic() > end:
+            raise AssertionError(what() if callable(what) else what)
+        time.sleep(interval)
+
+
+def near(seen, colour, tolerance=8):
+    return all(abs(a - b) <= tolerance for a, b in zip(seen, colour))
 
 
 def page_html(colour, title="page"):
@@ -171,7 +202,13 @@ class Screenshot:
 
 
 class Session:
-    """One run of the program on its own display, against its own origin server."""
+    """One run of the program on its own display, against its own origin server.
+    As a context manager it ends the program and cleans up on the way out:
+
+        with e2e.Session(binary) as s:
+            s.origin.add(...)
+            s.start()
+    """
 
     def __init__(self, binary, fail=None, env=None):
         self.binary = binary
@@ -206,14 +243,33 @@ class Session:
             os.makedirs(os.path.join(self.tmp, d), mode=0o700, exist_ok=True)
         return env
 
-    def start(self):
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def start(self, settled=False):
+        """Starts the program and waits for its window; settled: and for the start
+        page's load to end."""
         self.stderr = open(os.path.join(self.tmp, "stderr.txt"), "wb")
         args = [self.binary, "--log", self.log_path, "--control", self.fifo]
         if self.fail:
             args += ["--fail", self.fail]
         self.proc = subprocess.Popen(args, env=self.env(), stdout=self.stderr, stderr=self.stderr)
         self.window = self.find_window()
+        if settled:
+            self.wait_log("^pointer default$")
         return self
+
+    def start_held(self, delay):
+        """Starts with the start page held back by the server for delay seconds;
+        answers the busy pointer's log line once the page is asked for and the pointer shows."""
+        self.origin.add(START_PAGE, colour="#00c000", delay=delay)
+        self.start()
+        self.origin.wait_requests(START_PAGE, 1)
+        return self.wait_log("^pointer wait over")[0]
 
     # -- the program's side --
     def log(self):
@@ -224,20 +280,25 @@ class Session:
             return []
 
     def wait_log(self, pattern, timeout=20, count=1):
-        end = time.monotonic() + timeout
-        while True:
-            hits = [l for l in self.log() if re.search(pattern, l)]
-            if len(hits) >= count:
-                return hits
-            if time.monotonic() > end:
-                raise AssertionError("no %r in the log (%d of %d): %r" % (pattern, len(hits), count, self.log()))
+        def hits():
+            found = [l for l in self.log() if re.search(pattern, l)]
+            if len(found) >= count:
+                return found
             if self.proc.poll() is not None:
                 raise AssertionError("the program ended (%s) before %r: %r" % (self.proc.returncode, pattern, self.log()))
-            time.sleep(0.05)
+            return None
+
+        return wait_for(hits, lambda: "no %r %d times in the log: %r" % (pattern, count, self.log()), timeout)
 
     def command(self, line):
         with open(self.fifo, "w") as f:
             f.write(line + "\n")
+
+    def load(self, address):
+        """Loads through the control channel; returns once the load has given the pointer back."""
+        done = len([l for l in self.log() if l == "pointer default"])
+        self.command("load " + address)
+        self.wait_log("^pointer default$", count=done + 1)
 
     def processes(self):
         """(pid, name, parent's name) of every process below the program's."""
@@ -280,8 +341,7 @@ class Session:
         return [int(w) for w in out.split()]
 
     def find_window(self, timeout=20):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
+        def window():
             if self.proc.poll() is not None:
                 raise AssertionError("the program ended early: %s" % self.proc.returncode)
             out = self.x("xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid), check=False)
@@ -289,8 +349,9 @@ class Session:
                 g = self.geometry(int(wid))
                 if g and g[2] == 397 and g[3] == 728:
                     return int(wid)
-            time.sleep(0.1)
-        raise AssertionError("no 397 x 728 window of the program appeared")
+            return None
+
+        return wait_for(window, "no 397 x 728 window of the program appeared", timeout, interval=0.1)
 
     def geometry(self, wid=None):
         out = self.x("xdotool", "getwindowgeometry", "--shell", str(wid or self.window), check=False)
@@ -303,6 +364,13 @@ class Session:
     def to_screen(self, point):
         x, y, _, _ = self.geometry()
         return x + point[0], y + point[1]
+
+    def pointer(self, point):
+        sx, sy = self.to_screen(point)
+        self.x("xdotool", "mousemove", "--sync", str(sx), str(sy))
+
+    def pointer_away(self):
+        self.x("xdotool", "mousemove", "--sync", "2", "2")
 
     def click(self, point):
         sx, sy = self.to_screen(point)
@@ -324,14 +392,37 @@ class Session:
         return self.screenshot().pixel(sx, sy)
 
     def wait_colour(self, point, colour, timeout=20, tolerance=8):
-        end = time.monotonic() + timeout
-        seen = None
-        while time.monotonic() < end:
-            seen = self.window_pixel(point)
-            if all(abs(a - b) <= tolerance for a, b in zip(seen, colour)):
-                return
-            time.sleep(0.1)
-        raise AssertionError("pixel at %s is %s, not %s" % (point, seen, colour))
+        seen = [None]
+
+        def shows():
+            seen[0] = self.window_pixel(point)
+            return near(seen[0], colour, tolerance)
+
+        wait_for(shows, lambda: "pixel at %s is %s, not %s" % (point, seen[0], colour), timeout, interval=0.1)
+
+    def wait_not_colour(self, point, colour, timeout=20):
+        wait_for(lambda: self.window_pixel(point) != colour, "still %s at %s" % (colour, point), timeout)
+
+    def keyboard_shown(self):
+        """The share of the keyboard picture's sample points that the screen shows where the panel stands when up."""
+        shot = self.screenshot()
+        wx, wy = self.to_screen(KEYBOARD_TOP_LEFT)
+        samples = keyboard_samples()
+        return sum(near(shot.pixel(wx + x, wy + y), colour, 16) for x, y, colour in samples) / len(samples)
+
+    def wait_keyboard(self, up, timeout=10):
+        share = [0.0]
+
+        def there():
+            share[0] = self.keyboard_shown()
+            return share[0] > 0.95 if up else share[0] < 0.2
+
+        wait_for(there, lambda: "the keyboard is not %s: %.2f of the picture on the screen"
+                 % ("up" if up else "down", share[0]), timeout, interval=0.1)
+
+    def wait_window_named(self, name, timeout=20):
+        """The ids of the visible windows titled name, once there is one."""
+        return wait_for(lambda: self.windows_named(name), "no window titled %r" % name, timeout, interval=0.1)
 
     def close(self):
         if self.proc and self.proc.poll() is None:

@@ -87,45 +87,34 @@ class Skin(e2e.Session):
         return self
 
     def backdrop_presses(self, count, timeout=5):
+        """The presses the backdrop saw, once there are count of them or timeout has passed."""
         got = []
-        end = time.monotonic() + timeout
         os.set_blocking(self.backdrop.stdout.fileno(), False)
-        while len(got) < count and time.monotonic() < end:
-            line = self.backdrop.stdout.readline()
-            if line:
+
+        def enough():
+            for line in iter(self.backdrop.stdout.readline, ""):
                 got.append(tuple(int(v) for v in line.split()[1:]))
-            else:
-                time.sleep(0.05)
+            return len(got) >= count
+
+        try:
+            e2e.wait_for(enough, "", timeout)
+        except AssertionError:
+            pass
         return got
 
     def started(self):
-        self.start()
-        self.wait_log("^pointer default$")
-        return self
-
-    def pointer(self, point):
-        sx, sy = self.to_screen(point)
-        self.x("xdotool", "mousemove", "--sync", str(sx), str(sy))
-
-    def pointer_away(self):
-        self.x("xdotool", "mousemove", "--sync", "2", "2")
+        return self.start(settled=True)
 
     def wait_band(self, page_shows, timeout=10):
         """Waits for the page to show over the address band (slid up), or not to."""
-        end = time.monotonic() + timeout
-        while True:
-            seen = self.window_pixel(BAND_SPOT)
-            shows = all(abs(a - b) <= 24 for a, b in zip(seen, PAGE))
-            if shows == page_shows:
-                return
-            if time.monotonic() > end:
-                raise AssertionError("address band shows %s; page expected there: %s" % (seen, page_shows))
-            time.sleep(0.05)
+        seen = [None]
 
-    def load(self, address):
-        done = len([l for l in self.log() if l == "pointer default"])
-        self.command("load " + address)
-        self.wait_log("^pointer default$", count=done + 1)
+        def there():
+            seen[0] = self.window_pixel(BAND_SPOT)
+            return e2e.near(seen[0], PAGE, 24) == page_shows
+
+        e2e.wait_for(there, lambda: "address band shows %s; page expected there: %s" % (seen[0], page_shows),
+                     timeout)
 
     def close(self):
         if self.backdrop:
@@ -135,8 +124,7 @@ class Skin(e2e.Session):
 
 
 def test_outline_shows_what_lies_behind(binary):
-    s = Skin(binary).with_backdrop()
-    try:
+    with Skin(binary).with_backdrop() as s:
         s.started()
         s.pointer_away()
         inside, w, h = read_mask()
@@ -154,13 +142,10 @@ def test_outline_shows_what_lies_behind(binary):
                     wrong_outside += 1
         assert wrong_outside == 0, "%d pixels outside the outline hide the window behind" % wrong_outside
         assert wrong_inside == 0, "%d pixels inside the outline show the window behind" % wrong_inside
-    finally:
-        s.close()
 
 
 def test_clicks_outside_the_outline_reach_the_window_behind(binary):
-    s = Skin(binary).with_backdrop()
-    try:
+    with Skin(binary).with_backdrop() as s:
         s.started()
         inside, _, _ = read_mask()
         # Beside the phone, above it, below it, and right of the 385-pixel mask.
@@ -174,8 +159,6 @@ def test_clicks_outside_the_outline_reach_the_window_behind(binary):
         # Inside the outline the program has the press (a spot without a click area).
         s.click(LOW_SPOT)
         assert s.backdrop_presses(1, timeout=1) == []
-    finally:
-        s.close()
 
 
 def drag(s, start, offset):
@@ -189,17 +172,13 @@ def drag(s, start, offset):
 
 
 def wait_geometry(s, want, timeout=5):
-    end = time.monotonic() + timeout
-    while True:
-        g = s.geometry()[:2]
-        if g == want or time.monotonic() > end:
-            return g
-        time.sleep(0.05)
+    e2e.wait_for(lambda: s.geometry()[:2] == want,
+                 lambda: "the window is at %s, not at %s" % (s.geometry()[:2], want), timeout)
+    return want
 
 
 def test_drag_by_the_upper_part(binary):
-    s = Skin(binary)
-    try:
+    with Skin(binary) as s:
         s.started()
         x0, y0, _, _ = s.geometry()
         offsets = [(-150, 80), (60, -40)]
@@ -210,7 +189,7 @@ def test_drag_by_the_upper_part(binary):
             x0, y0 = got
         # Below the drag zone a press moves nothing.
         drag(s, (192, 200), (50, 50))
-        time.sleep(0.3)
+        time.sleep(0.3)  # nothing to wait for: the window must stay
         assert s.geometry()[:2] == (x0, y0)
         # The zones follow the window: near its new top the view slides down.
         s.pointer_away()
@@ -218,20 +197,17 @@ def test_drag_by_the_upper_part(binary):
         s.wait_band(True)
         s.pointer(TOP_SPOT)
         s.wait_band(False)
-    finally:
-        s.close()
 
 
 def test_pointer_slides_the_view(binary):
-    s = Skin(binary)
-    try:
+    with Skin(binary) as s:
         s.started()
         s.pointer_away()
         s.load(OTHER)
         s.wait_band(True)  # the load slid the view up over the address band
         # Between the zones nothing slides.
         s.pointer((20, 120))
-        time.sleep(0.3)
+        time.sleep(0.3)  # nothing to wait for: the view must stay
         s.wait_band(True, timeout=0)
         s.pointer(TOP_SPOT)
         s.wait_band(False)
@@ -239,28 +215,22 @@ def test_pointer_slides_the_view(binary):
         s.wait_band(True)
         s.pointer((15, 38))  # 38 below the top, at the bezel's left
         s.wait_band(False)
-    finally:
-        s.close()
 
 
 def test_opens_centred_with_its_lift(binary):
     # (screen, left and top in twips as the placement computes them)
     cases = [((1280, 1024), 6622.5, 2045.0), ((1024, 768), 4702.5, 125.0), ((1280, 720), 6622.5, -235.0)]
     for screen, left, top in cases:
-        s = Skin(binary, screen)
-        try:
+        with Skin(binary, screen) as s:
             s.started()
             x, y, _, _ = s.geometry()
             # Twips to pixels, half away from zero, is the backend's rounding.
             want = (int(left / 15 + 0.5), -int(-top / 15 + 0.5) if top < 0 else int(top / 15 + 0.5))
             assert (x, y) == want, "on %s: at %s, not %s" % (screen, (x, y), want)
-        finally:
-            s.close()
 
 
 def test_window_carries_the_groups_icons(binary):
-    s = Skin(binary)
-    try:
+    with Skin(binary) as s:
         s.started()
         out = s.x("xprop", "-notype", "-id", str(s.window), "32c", "_NET_WM_ICON")
         values = [int(v) for v in out.split("=", 1)[1].replace(",", " ").split()]
@@ -273,8 +243,6 @@ def test_window_carries_the_groups_icons(binary):
         group = read_icon_group()
         for size in (16, 32, 48):
             assert icons[(size, size)] == group[size], "the %d pixel icon is not the group's image" % size
-    finally:
-        s.close()
 
 
 if __name__ == "__main__":

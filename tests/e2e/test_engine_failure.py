@@ -9,24 +9,18 @@ MESSAGE = "msgbox open icon=warning title=pelmora text=pelmora was unable to loa
 
 
 def test_failing_operation_shows_the_message(binary, operation):
-    s = e2e.Session(binary, fail=operation)
-    s.origin.add(e2e.START_PAGE, colour="#00c000")
-    try:
+    with e2e.Session(binary, fail=operation) as s:
+        s.origin.add(e2e.START_PAGE, colour="#00c000")
         s.start()
         s.wait_log("^msgbox open")
         assert s.log().count(MESSAGE) == 1, s.log()
         # The pointer is back to normal before the message shows.
         log = s.log()
         assert log.index("pointer default") < log.index(MESSAGE), log
-        dialogs = []
-        end = time.monotonic() + 20
-        while not dialogs and time.monotonic() < end:
-            dialogs = s.windows_named("^pelmora$")
-            time.sleep(0.1)
-        assert dialogs, "no window titled pelmora"
+        dialogs = s.wait_window_named("^pelmora$")
         # Modal: the home button does nothing while the message is up.
         s.click(e2e.HOME_BUTTON)
-        time.sleep(1)
+        time.sleep(1)  # nothing to wait for: the program must stay
         assert s.proc.poll() is None
         # OK (Enter, with the pointer over the message) closes it.
         x, y, w, h = s.geometry(dialogs[0])
@@ -35,24 +29,19 @@ def test_failing_operation_shows_the_message(binary, operation):
         s.wait_log("^msgbox closed$")
         s.click(e2e.HOME_BUTTON)
         assert s.wait_exit(10) == 0
-    finally:
-        s.close()
 
 
 def test_fetch_failure_when_nothing_fails(binary):
     # The same start with no failing operation and no server answer for the
     # page shows no message.
-    s = e2e.Session(binary)
-    s.origin.add(e2e.START_PAGE, drop=True)
-    try:
+    with e2e.Session(binary) as s:
+        s.origin.add(e2e.START_PAGE, drop=True)
         s.start()
         s.wait_log("^pointer default$")
-        time.sleep(0.5)
+        time.sleep(0.5)  # nothing to wait for: no message may follow
         assert not [l for l in s.log() if l.startswith("msgbox")], s.log()
         s.click(e2e.HOME_BUTTON)
         assert s.wait_exit(10) == 0
-    finally:
-        s.close()
 
 
 if __name__ == "__main__":

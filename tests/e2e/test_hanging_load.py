@@ -9,42 +9,30 @@ FACE_STATUS_BAR = (200, 141)  # painted by the window itself, not by the page
 
 
 def test_home_button_during_a_hanging_load(binary):
-    s = e2e.Session(binary)
-    s.origin.add(e2e.START_PAGE, colour="#00c000", delay=10)
-    try:
-        s.start()
-        s.origin.wait_requests(e2e.START_PAGE, 1)
-        busy = s.wait_log("^pointer wait over")[0]
+    with e2e.Session(binary) as s:
+        busy = s.start_held(10)
         assert "WebKitWebView" in busy.split(), busy
-        time.sleep(1)
         # The face is painted while the load waits.
-        assert s.window_pixel(FACE_STATUS_BAR) != (0, 0, 0)
+        s.wait_not_colour(FACE_STATUS_BAR, (0, 0, 0))
         assert "load finished" not in s.log()
         asked = time.monotonic()
         s.click(e2e.HOME_BUTTON)
         assert s.wait_exit(5) == 0
         assert time.monotonic() - asked < 5
         assert "load finished" not in s.log(), "the server still held the page"
-    finally:
-        s.close()
 
 
 def test_load_inside_a_hanging_load(binary):
     # A second load made while the first still waits runs to its end inside
     # that wait and shows its page.
-    s = e2e.Session(binary)
-    s.origin.add(e2e.START_PAGE, colour="#00c000", delay=10)
-    s.origin.add("http://after.example/", colour="#c00000")
-    try:
-        s.start()
-        s.wait_log("^pointer wait over")
+    with e2e.Session(binary) as s:
+        s.origin.add("http://after.example/", colour="#c00000")
+        s.start_held(10)
         s.command("load http://after.example/")
         s.origin.wait_requests("http://after.example/", 1)
         s.wait_colour(e2e.SCREEN_SPOT, (192, 0, 0))
         s.click(e2e.HOME_BUTTON)
         assert s.wait_exit(5) == 0
-    finally:
-        s.close()
 
 
 if __name__ == "__main__":

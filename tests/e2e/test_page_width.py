@@ -1,8 +1,6 @@
 """Pages lay out in the width that shows: the view is 20 pixels wider than its
 host box, and its vertical scroll bar fills that strip under the phone's frame."""
 
-import time
-
 import e2e
 
 RED, WHITE = (255, 0, 0), (255, 255, 255)
@@ -46,12 +44,9 @@ def reports(s, name, what):
 
 
 def wait_report(s, name, what, timeout=20):
-    end = time.monotonic() + timeout
-    while not reports(s, name, what):
-        if time.monotonic() > end:
-            raise AssertionError("%s reported no %s; requests: %r" % (name, what, s.origin.requests))
-        time.sleep(0.05)
-    return reports(s, name, what)[-1]
+    got = e2e.wait_for(lambda: reports(s, name, what),
+                       lambda: "%s reported no %s; requests: %r" % (name, what, s.origin.requests), timeout)
+    return got[-1]
 
 
 def session(binary):
@@ -65,21 +60,17 @@ def session(binary):
 
 
 def test_pages_lay_out_in_the_host_width(binary):
-    s = session(binary)
-    try:
+    with session(binary) as s:
         for name, _, _, _, client_width, client_height in PAGES:
             s.command("load http://%s.example/" % name)
             size = wait_report(s, name, "size")
             # The view keeps its frame: the window is 341 x 415.
             want = "341x415/%dx%d" % (client_width, client_height)
             assert size == want, "%s: %s, wanted %s" % (name, size, want)
-    finally:
-        s.close()
 
 
 def test_right_border_at_the_host_edge_and_the_wheel_scrolls(binary):
-    s = session(binary)
-    try:
+    with session(binary) as s:
         s.command("load http://long.example/")
         wait_report(s, "long", "size")
         s.wait_colour((HOST_RIGHT, ROW), RED)
@@ -97,8 +88,6 @@ def test_right_border_at_the_host_edge_and_the_wheel_scrolls(binary):
         # Still laid out in the host box's width once scrolled.
         s.wait_colour((HOST_RIGHT, ROW), RED)
         s.wait_colour((HOST_RIGHT - 4, ROW), WHITE)
-    finally:
-        s.close()
 
 
 if __name__ == "__main__":

@@ -31,33 +31,27 @@ def start(binary):
 
 
 def test_start_page_request(binary):
-    s = start(binary)
-    try:
+    with start(binary) as s:
         s.start()
         s.origin.wait_requests(e2e.START_PAGE, 1)
         line, host, agent, _ = s.origin.requests_for(e2e.START_PAGE)[0]
         assert line == "GET http://en.m.wikipedia.org/ HTTP/1.1", line
         assert host == "en.m.wikipedia.org", host
         assert agent == AGENT, agent
-    finally:
-        s.close()
 
 
 def test_one_request_in_one_sandboxed_web_process(binary):
     # The web process started with the engine, ahead of the window, is the one
     # the start page loads in: one web process, inside the sandbox, one request.
-    s = start(binary)
-    try:
+    with start(binary) as s:
         s.start()
         s.wait_log("^pointer default")
         s.wait_colour((190, 400), GREEN)
-        time.sleep(0.5)
+        time.sleep(0.5)  # nothing to wait for: no second request may follow
         assert len(s.origin.requests_for(e2e.START_PAGE)) == 1, s.origin.requests
         web = [(name, parent) for _, name, parent in s.processes() if name.startswith("WebKitWebProces")]
         # /proc gives a name its first 15 characters.
         assert web == [("WebKitWebProces", "bwrap")], s.processes()
-    finally:
-        s.close()
 
 
 # (what the user set, what the web process is started with): GL probing and the
@@ -72,9 +66,8 @@ ENVIRONMENTS = [
 
 def test_gl_and_dma_buf_off_unless_the_user_set_them(binary):
     for given, wanted in ENVIRONMENTS:
-        s = e2e.Session(binary, env=given)
-        s.origin.add(e2e.START_PAGE, colour="#00c000")
-        try:
+        with e2e.Session(binary, env=given) as s:
+            s.origin.add(e2e.START_PAGE, colour="#00c000")
             s.start()
             s.wait_log("^pointer default")
             web = [pid for pid, name, _ in s.processes() if name.startswith("WebKitWebProces")]
@@ -84,13 +77,10 @@ def test_gl_and_dma_buf_off_unless_the_user_set_them(binary):
             got = {k: env.get(k) for k in wanted}
             assert got == wanted, "given %s: %s" % (given, got)
             s.wait_colour((190, 400), GREEN)
-        finally:
-            s.close()
 
 
 def test_page_in_screen_area(binary):
-    s = start(binary)
-    try:
+    with start(binary) as s:
         s.start()
         s.wait_log("^pointer default")
         _, _, w, h = s.geometry()
@@ -100,36 +90,25 @@ def test_page_in_screen_area(binary):
             seen = s.window_pixel(point)
             near = all(abs(a - b) <= 8 for a, b in zip(seen, GREEN))
             assert near == inside, "at %s: %s (page expected: %s)" % (point, seen, inside)
-    finally:
-        s.close()
 
 
 def test_home_button_ends_with_status_0(binary):
-    s = start(binary)
-    try:
+    with start(binary) as s:
         s.start()
         s.wait_log("^pointer default")
         s.click(e2e.HOME_BUTTON)
         assert s.wait_exit(5) == 0
         assert any(l == "window destroyed" for l in s.log())
-    finally:
-        s.close()
 
 
 def test_busy_pointer_covers_the_view(binary):
-    s = e2e.Session(binary)
-    s.origin.add(e2e.START_PAGE, colour="#00c000", delay=2)
-    try:
-        s.start()
-        s.origin.wait_requests(e2e.START_PAGE, 1)
-        busy = s.wait_log("^pointer wait over")[0]
+    with e2e.Session(binary) as s:
+        busy = s.start_held(2)
         assert "WebKitWebView" in busy.split(), busy
         assert "GtkEntry" in busy.split(), busy
         s.wait_log("^pointer default", timeout=30)
         log = s.log()
         assert log.index(busy) < log.index("load finished") < log.index("pointer default"), log
-    finally:
-        s.close()
 
 
 if __name__ == "__main__":

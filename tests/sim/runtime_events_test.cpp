@@ -21,6 +21,14 @@ using TinyForm = seqtest::EventForm;
 // Only a backend reports the user's input: nothing else can make the badge.
 static_assert(!std::is_default_constructible_v<forms::InputBadge>);
 
+// A form of its own started on a backend of its own, for one row of a table.
+struct Fresh {
+    Fresh() { r.start(f); }
+    TinyForm f;
+    sim::SimBackend b;
+    forms::Runtime r{b};
+};
+
 class Events : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -101,10 +109,8 @@ TEST_F(Events, FocusRequests) {
         {"hiding another control", [](TinyForm& f) { f.B.setVisible(false); }, {}},
     };
     for (auto& c : cases) {
-        TinyForm f;
-        sim::SimBackend b;
-        forms::Runtime r(b);
-        r.start(f);
+        Fresh fresh;
+        auto& [f, b, r] = fresh;
         f.log.clear();
         r.dispatch([&] { c.act(f); });
         SCOPED_TRACE(c.what);
@@ -138,10 +144,8 @@ TEST_F(Events, ClicksOnAControl) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TinyForm f;
-        sim::SimBackend b;
-        forms::Runtime r(b);
-        r.start(f);
+        Fresh fresh;
+        auto& [f, b, r] = fresh;
         f.log.clear();
         b.click(c.target(f));
         EXPECT_SEQUENCE(f.log, c.expected);
@@ -162,10 +166,8 @@ private:
 class UserInputOnSim : public ::testing::TestWithParam<seqtest::Scenario> {};
 
 TEST_P(UserInputOnSim, RaisesTheEventsInOrder) {
-    TinyForm f;
-    sim::SimBackend b;
-    forms::Runtime r(b);
-    r.start(f);
+    Fresh fresh;
+    auto& [f, b, r] = fresh;
     f.log.clear();
     SimInput in(b);
     GetParam().act(f, in);
@@ -208,10 +210,8 @@ TEST_F(Events, DisabledAndHiddenControlsTakeNoFocusAndNoClicks) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TinyForm f;
-        sim::SimBackend b;
-        forms::Runtime r(b);
-        r.start(f);
+        Fresh fresh;
+        auto& [f, b, r] = fresh;
         c.bar(f);
         f.log.clear();
         r.dispatch([&] { c.act(f, b); });
@@ -222,10 +222,8 @@ TEST_F(Events, DisabledAndHiddenControlsTakeNoFocusAndNoClicks) {
 TEST_F(Events, ACodeRequestOnADisabledOrHiddenControlIsRefused) {
     for (auto bar : {+[](TinyForm& f) { f.B.setEnabled(false); }, +[](TinyForm& f) { f.B.setVisible(false); },
                      +[](TinyForm& f) { f.P.setVisible(false); }}) {
-        TinyForm f;
-        sim::SimBackend b;
-        forms::Runtime r(b);
-        r.start(f);
+        Fresh fresh;
+        auto& [f, b, r] = fresh;
         bar(f);
         forms::Control& target = f.P.visible() ? static_cast<forms::Control&>(f.B) : f.P;
         EXPECT_THROW(target.setFocus(), forms::RuntimeError);
@@ -265,10 +263,8 @@ TEST_F(Events, KeysKeepTheirOrderWhenAKeyDownPumps) {
     for (const Case& c : {Case{"one a pump", {1, 2, 3}}, Case{"all at once", {1, 1, 1}},
                           Case{"late", {5, 9, 10}}, Case{"before the first pump ends", {1}}}) {
         SCOPED_TRACE(c.what);
-        TinyForm f;
-        sim::SimBackend b;
-        forms::Runtime r(b);
-        r.start(f);
+        Fresh fresh;
+        auto& [f, b, r] = fresh;
         bool pumped = false;
         f.A.onKeyDown = [&](int k, int) {
             f.log.push_back("A.KeyDown " + std::to_string(k));
@@ -294,10 +290,8 @@ TEST_F(Events, AKeysCharacterGoesOnlyToTheControlThatGotItsKeyDown) {
                           Case{"the KeyDown moves the focus", [](TinyForm& f) { f.B.setFocus(); }, u""},
                           Case{"the KeyDown unloads the form", [](TinyForm& f) { forms::Unload(f); }, u""}}) {
         SCOPED_TRACE(c.what);
-        TinyForm f;
-        sim::SimBackend b;
-        forms::Runtime r(b);
-        r.start(f);
+        Fresh fresh;
+        auto& [f, b, r] = fresh;
         f.onFormKeyDown = [&](int, int) { c.onKeyDown(f); };
         b.type(f.A, u"x");
         EXPECT_EQ(f.A.text(), c.textA);
