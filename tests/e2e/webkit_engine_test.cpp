@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "platform/forms/runtime.h"
+#include "platform/gtk/event_pump.h"
 #include "platform/gtk/gtk_backend.h"
 #include "platform/gtk/gtk_start.h"
 #include "platform/gtk/native.h"
 #include "platform/gtk/webkit_engine.h"
+#include "platform/gtk/webkit_view.h"
 #include "platform/webkit/webkit.h"
 #include "platform/win32/window.h"
 
@@ -238,6 +240,46 @@ TEST_F(Engine, AViewWhoseHostIsGoneIsNotLoading) {
     EXPECT_FALSE(loading);
     // Nothing to load into any more.
     EXPECT_LT(load(server.url("/page"), 60), 0);
+}
+
+// The view's title once the main loop has turned: the wanted one, or what it
+// shows after `seconds`.
+std::string titleAfterTheMainLoop(WebKitWebView* w, const char* wanted, double seconds = 10) {
+    gint64 end = g_get_monotonic_time() + gint64(seconds * G_USEC_PER_SEC);
+    auto title = [w] { const char* t = webkit_web_view_get_title(w); return std::string(t ? t : ""); };
+    gtkbackend::runMainLoopUntil([&] { return title() == wanted || g_get_monotonic_time() > end; });
+    return title();
+}
+
+TEST_F(Engine, AWaitEndsWhenThePagesProcessDiesAndOurPageShowsInItsPlace) {
+    ready();
+    WebKitWebView* w = static_cast<gtkbackend::WebView*>(view.get())->widget();
+    ASSERT_EQ(load(server.url("/hang"), 99000), com::S_OK);
+    EXPECT_FALSE(waitStopped(0.3));
+    webkit_web_view_terminate_web_process(w);
+    EXPECT_TRUE(waitStopped(1.0));
+    EXPECT_EQ(titleAfterTheMainLoop(w, "Page stopped"), "Page stopped");
+    // Loading again retries in a new process.
+    ASSERT_EQ(load(server.url("/page"), 60), com::S_OK);
+    com::BOOL loading = 0;
+    view->isLoading(&loading);
+    EXPECT_TRUE(loading);
+    ASSERT_TRUE(waitStopped(30));
+    EXPECT_EQ(titleAfterTheMainLoop(w, ""), "");
+    EXPECT_EQ(server.requests(), 2);
+}
+
+TEST_F(Engine, ALoadMadeBeforeOurPageShowsIsNotCoveredByIt) {
+    ready();
+    WebKitWebView* w = static_cast<gtkbackend::WebView*>(view.get())->widget();
+    ASSERT_EQ(load(server.url("/one"), 60), com::S_OK);
+    ASSERT_TRUE(waitStopped(30));
+    webkit_web_view_terminate_web_process(w);
+    EXPECT_TRUE(waitStopped(1.0));
+    ASSERT_EQ(load(server.url("/two"), 60), com::S_OK);
+    ASSERT_TRUE(waitStopped(30));
+    EXPECT_NE(titleAfterTheMainLoop(w, "Page stopped", 1.5), "Page stopped");
+    EXPECT_STREQ(webkit_web_view_get_uri(w), server.url("/two").c_str());
 }
 
 TEST_F(Engine, HistoryAnswersWhetherTheViewMoved) {
