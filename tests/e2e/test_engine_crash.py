@@ -6,7 +6,7 @@ import os
 import time
 
 import e2e
-from address_bar_e2e import ADDRESS_BAR, wait_keyboard
+from address_bar_e2e import ADDRESS_BAR
 
 PINK = (255, 192, 255)  # the host box's own colour: no page in front of it
 GREEN, BLUE, WHITE = (0, 192, 0), (0, 0, 192), (255, 255, 255)
@@ -93,7 +93,7 @@ def test_a_killed_engine_process(binary):
                 failures.append("%s: the host box shows, no page" % case)
             # The next address, typed, loads.
             s.click(ADDRESS_BAR)
-            wait_keyboard(s, up=True)
+            s.wait_keyboard(up=True)
             s.x("xdotool", "type", "--delay", "20", "next.example/")
             entered = time.monotonic()
             s.x("xdotool", "key", "Return")

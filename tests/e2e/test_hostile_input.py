@@ -7,7 +7,7 @@ import subprocess
 import time
 
 import e2e
-from address_bar_e2e import ADDRESS_BAR, SEARCH_AREA, wait_keyboard
+from address_bar_e2e import ADDRESS_BAR, SEARCH_AREA
 
 BEACON = "beacon.example"  # any request for it means a script ran or a file was read
 CANARY = "<script>new Image().src = 'http://%s/file'</script>" % BEACON
@@ -65,7 +65,7 @@ def test_hostile_input(binary):
                     s.x("xdotool", "mousemove", str(sx), str(sy))
                     time.sleep(0.8)
                 s.click(place)
-                wait_keyboard(s, up=True)
+                s.wait_keyboard(up=True)
                 loads = len([l for l in s.log() if l == "pointer default"])
                 if how == "type":
                     s.x("xdotool", "type", "--delay", "20", text)

@@ -2,7 +2,7 @@
 its ASCII form, the rest percent-encoded as UTF-8, ASCII as typed."""
 
 import e2e
-from address_bar_e2e import ADDRESS_BAR, SEARCH_AREA, wait_keyboard
+from address_bar_e2e import ADDRESS_BAR, SEARCH_AREA
 
 # (box, typed, the address on the wire, its Host)
 CASES = [
@@ -28,7 +28,7 @@ def test_typed_addresses_reach_the_server_encoded(binary):
             s.wait_log("^pointer default$")
             s.wait_colour(e2e.SCREEN_SPOT, (0, 192, 0))
             s.click(ADDRESS_BAR if box == "address" else SEARCH_AREA)
-            wait_keyboard(s, up=True)
+            s.wait_keyboard(up=True)
             s.x("xdotool", "type", "--delay", "20", typed)
             s.x("xdotool", "key", "Return")
             try:
