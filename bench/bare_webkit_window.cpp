@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[1], "--timeline") == 0) gTimeline = true;
         if (std::strcmp(argv[1], "--stdin") == 0) gStdin = true;
     }
-    mark("main about to run");
+    mark("main");
     gdk_set_allowed_backends("x11");
     gtk_init(&argc, &argv);
     mark("gtk started");
