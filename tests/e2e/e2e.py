@@ -25,20 +25,7 @@ BACK_BUTTON = (66, 592)
 FORWARD_BUTTON = (134, 594)
 SCREEN_SPOT = (190, 420)  # inside the page area whether the view is slid up or down
 START_PAGE = "http://en.m.wikipedia.org/"
-KEYBOARD_PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "keyboard.jpg")
-KEYBOARD_TOP_LEFT = (32, 355)  # where the panel stands when up
-KEYBOARD_ROWS = 215  # shown of the picture's 216
-_keyboard_samples = []
-
-
-def keyboard_samples():
-    """(x, y, colour) on a grid over the keyboard picture, in the picture's pixels."""
-    if not _keyboard_samples:
-        shot = Screenshot(subprocess.run(["convert", KEYBOARD_PICTURE, "-depth", "8", "ppm:-"],
-                                         capture_output=True, check=True).stdout)
-        _keyboard_samples.extend((x, y, shot.pixel(x, y)) for y in range(3, KEYBOARD_ROWS, 7)
-                                 for x in range(3, shot.width, 7))
-    return _keyboard_samples
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
 
 def wait_for(condition, what, timeout=20, interval=0.05):
@@ -188,6 +175,45 @@ class Display:
             self.proc.wait(5)
         except subprocess.TimeoutExpired:
             self.proc.kill()
+
+
+class PanelPicture:
+    """Sample points of a panel's picture, and where the panel stands when up."""
+
+    def __init__(self, name, top_left, rows):
+        self.name = name
+        self.top_left = top_left
+        self.rows = rows  # the picture's rows that show when up
+        self._samples = None
+
+    def samples(self):
+        """(x, y, colour) on a grid over the picture, in the picture's pixels."""
+        if self._samples is None:
+            shot = Screenshot(subprocess.run(["convert", os.path.join(ASSETS, self.name), "-depth", "8", "ppm:-"],
+                                             capture_output=True, check=True).stdout)
+            self._samples = [(x, y, shot.pixel(x, y)) for y in range(3, self.rows, 7) for x in range(3, shot.width, 7)]
+        return self._samples
+
+    def match(self, s):
+        """The share of the sample points that the screen shows in place."""
+        shot = s.screenshot()
+        wx, wy = s.to_screen(self.top_left)
+        samples = self.samples()
+        return sum(near(shot.pixel(wx + x, wy + y), colour, 16) for x, y, colour in samples) / len(samples)
+
+    def wait(self, s, up, timeout=10, share_up=0.95):
+        share = [0.0]
+
+        def there():
+            share[0] = self.match(s)
+            return share[0] > share_up if up else share[0] < 0.2
+
+        wait_for(there, lambda: "%s is not %s: %.2f of it in place" % (self.name, "up" if up else "down", share[0]),
+                 timeout, interval=0.1)
+        return share[0]
+
+
+KEYBOARD = PanelPicture("keyboard.jpg", (32, 355), 215)  # 215 of its 216 rows show
 
 
 class Screenshot:
@@ -403,22 +429,8 @@ class Session:
     def wait_not_colour(self, point, colour, timeout=20):
         wait_for(lambda: self.window_pixel(point) != colour, "still %s at %s" % (colour, point), timeout)
 
-    def keyboard_shown(self):
-        """The share of the keyboard picture's sample points that the screen shows where the panel stands when up."""
-        shot = self.screenshot()
-        wx, wy = self.to_screen(KEYBOARD_TOP_LEFT)
-        samples = keyboard_samples()
-        return sum(near(shot.pixel(wx + x, wy + y), colour, 16) for x, y, colour in samples) / len(samples)
-
     def wait_keyboard(self, up, timeout=10):
-        share = [0.0]
-
-        def there():
-            share[0] = self.keyboard_shown()
-            return share[0] > 0.95 if up else share[0] < 0.2
-
-        wait_for(there, lambda: "the keyboard is not %s: %.2f of the picture on the screen"
-                 % ("up" if up else "down", share[0]), timeout, interval=0.1)
+        KEYBOARD.wait(self, up, timeout)
 
     def wait_window_named(self, name, timeout=20):
         """The ids of the visible windows titled name, once there is one."""

@@ -9,13 +9,10 @@ phone's user agent, and the list outlives a restart."""
 import configparser
 import os
 import shutil
-import subprocess
 import time
 
 import e2e
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ASSETS = os.path.join(HERE, "..", "..", "assets")
 AGENT = (
     "Mozilla/5.0 (iPhone; U; CPU iPhone OS 2_1 like Mac OS X; en-us) AppleWebKit/525.18.1 "
     "(KHTML, like Gecko) Version/3.1.1 Mobile/5F136"
@@ -44,40 +41,10 @@ def row(k):
     return (132, 282 + ROW_TOPS[k] + 14)
 
 
-class Picture:
-    """Sample points of a panel's picture, and where the panel stands when up."""
-
-    def __init__(self, name, top_left, rows):
-        shot = e2e.Screenshot(subprocess.run(["convert", os.path.join(ASSETS, name), "-depth", "8", "ppm:-"],
-                                             capture_output=True, check=True).stdout)
-        self.top_left = top_left
-        self.samples = [(x, y, shot.pixel(x, y)) for y in range(3, rows, 7) for x in range(3, shot.width, 7)]
-
-    def match(self, s):
-        """The share of the sample points that the screen shows in place."""
-        shot = s.screenshot()
-        wx, wy = s.to_screen(self.top_left)
-        close = 0
-        for x, y, colour in self.samples:
-            seen = shot.pixel(wx + x, wy + y)
-            close += all(abs(a - b) <= 16 for a, b in zip(seen, colour))
-        return close / len(self.samples)
-
-    def wait(self, s, up, timeout=10, share_up=0.95):
-        end = time.monotonic() + timeout
-        while True:
-            share = self.match(s)
-            if (share > share_up) if up else (share < 0.2):
-                return share
-            if time.monotonic() > end:
-                raise AssertionError("%s is not %s: %.2f of it in place" % (self, "up" if up else "down", share))
-            time.sleep(0.1)
-
-
-SHEET = Picture("actionsheet.jpg", (32, 360), 210)
+SHEET = e2e.PanelPicture("actionsheet.jpg", (32, 360), 210)
 # The editor's and the chooser's boxes and labels carry text over their fields.
-EDITOR = Picture("favseditor.jpg", (32, 214), 356)
-CHOOSER = Picture("favschooser.jpg", (32, 282), 286)
+EDITOR = e2e.PanelPicture("favseditor.jpg", (32, 214), 356)
+CHOOSER = e2e.PanelPicture("favschooser.jpg", (32, 282), 286)
 
 
 def session(binary):
@@ -114,13 +81,7 @@ def sweep_pointer(s, points):
 
 def dismiss(s):
     """Closes the message box showing: OK with the pointer over it, as a person does."""
-    dialogs = []
-    end = time.monotonic() + 20
-    while not dialogs and time.monotonic() < end:
-        dialogs = s.windows_named("^pelmora$")
-        time.sleep(0.1)
-    assert dialogs, "no window titled pelmora"
-    x, y, w, h = s.geometry(dialogs[0])
+    x, y, w, h = s.geometry(s.wait_window_named("^pelmora$")[0])
     s.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2))
     s.x("xdotool", "key", "Return")
 
@@ -130,19 +91,12 @@ def new_lines(s, since):
 
 
 def wait_new(s, pattern, since, timeout=20):
-    end = time.monotonic() + timeout
-    while True:
-        hits = [l for l in new_lines(s, since) if l == pattern]
-        if hits:
-            return
-        if time.monotonic() > end:
-            raise AssertionError("no %r in the log since line %d: %r" % (pattern, since, new_lines(s, since)))
-        time.sleep(0.05)
+    e2e.wait_for(lambda: pattern in new_lines(s, since),
+                 lambda: "no %r in the log since line %d: %r" % (pattern, since, new_lines(s, since)), timeout)
 
 
 def test_the_sheet_rises_in_place_answers_and_goes_down(binary):
-    s = session(binary)
-    try:
+    with session(binary) as s:
         started(s)
         since = len(s.log())
         s.click(PLUS)
@@ -160,7 +114,7 @@ def test_the_sheet_rises_in_place_answers_and_goes_down(binary):
             assert time.monotonic() < end, "the sheet did not rise: %r" % new_lines(s, since)
             time.sleep(0.1)
         s.save_screenshot(os.path.join(s.tmp, "sheet-up.png"))
-        time.sleep(0.3)
+        time.sleep(0.3)  # nothing to wait for: the sheet must stay
         assert SHEET.match(s) > 0.95, "the sheet went down again"
 
         for _ in range(2):  # on every click, and the sheet stays up
@@ -176,15 +130,12 @@ def test_the_sheet_rises_in_place_answers_and_goes_down(binary):
         s.wait_colour((190, 500), GREEN)
         assert [r[3] for r in s.origin.requests] == [e2e.START_PAGE], s.origin.requests
         assert not os.path.exists(settings_path(s))
-    finally:
-        s.close()
 
 
 def test_save_then_choose_and_after_a_restart(binary):
-    s = session(binary)
-    saved = "http://saved.example/fav"
-    s.origin.add(saved, colour="#c00000")
-    try:
+    with session(binary) as s:
+        saved = "http://saved.example/fav"
+        s.origin.add(saved, colour="#c00000")
         started(s)
         since = len(s.log())
         s.click(PLUS)
@@ -232,7 +183,7 @@ def test_save_then_choose_and_after_a_restart(binary):
         assert "text Text1=%s sel=0+0" % saved in new_lines(s, since), new_lines(s, since)
         CHOOSER.wait(s, up=False)
         s.wait_colour(e2e.SCREEN_SPOT, RED)
-        time.sleep(0.5)
+        time.sleep(0.5)  # nothing to wait for: no second request may follow
         assert len(s.origin.requests_for(saved)) == 1, s.origin.requests
 
         # The home button ends the program; the next run lists the same.
@@ -247,13 +198,10 @@ def test_save_then_choose_and_after_a_restart(binary):
         CHOOSER.wait(s, up=True, share_up=0.85)
         s.click(CHOOSER_CANCEL)
         CHOOSER.wait(s, up=False)
-    finally:
-        s.close()
 
 
 def test_a_save_the_store_refuses_keeps_the_editor(binary):
-    s = session(binary)
-    try:
+    with session(binary) as s:
         started(s)
         # settings.ini as a directory: the store cannot replace it.
         os.makedirs(settings_path(s))
@@ -266,16 +214,13 @@ def test_a_save_the_store_refuses_keeps_the_editor(binary):
         wait_new(s, "text txtFavURL(0)=%s sel=0+%d" % (DEFAULTS[0][1], len(DEFAULTS[0][1])), since)
         s.x("xdotool", "type", "--delay", "20", "kept.example/")
         s.click(SAVE)
-        end = time.monotonic() + 20
-        while not [l for l in new_lines(s, since) if l.startswith("msgbox open")]:
-            assert time.monotonic() < end, new_lines(s, since)
-            time.sleep(0.05)
-        message = [l for l in new_lines(s, since) if l.startswith("msgbox open")][0]
+        message = e2e.wait_for(lambda: [l for l in new_lines(s, since) if l.startswith("msgbox open")],
+                               lambda: new_lines(s, since))[0]
         assert message.startswith("msgbox open icon=warning title=pelmora text=Favourites 1 to 4 were not saved: "), message
         assert settings_path(s) in message, message
         dismiss(s)
         wait_new(s, "msgbox closed", since)
-        time.sleep(0.3)
+        time.sleep(0.3)  # nothing to wait for: the editor must stay
         assert EDITOR.match(s) > 0.85, "the editor went down"
 
         # Once the store can be written, the same boxes save.
@@ -284,8 +229,6 @@ def test_a_save_the_store_refuses_keeps_the_editor(binary):
         EDITOR.wait(s, up=False)
         assert stored(s).get("Fav_URL_0") == "http://kept.example/", stored(s)
         assert stored(s).get("Fav_Name_0") == DEFAULTS[0][0], stored(s)
-    finally:
-        s.close()
 
 
 if __name__ == "__main__":

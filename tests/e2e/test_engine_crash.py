@@ -60,10 +60,9 @@ def test_a_killed_engine_process(binary):
     for comm, when, colour in CASES:
         case = "%s killed %s" % (comm, when)
         slow = when.startswith("during")
-        s = e2e.Session(binary)
-        s.origin.add(e2e.START_PAGE, colour="#00c000", delay=60 if slow else 0)
-        s.origin.add(NEXT, colour="#0000c0")
-        try:
+        with e2e.Session(binary) as s:
+            s.origin.add(e2e.START_PAGE, colour="#00c000", delay=60 if slow else 0)
+            s.origin.add(NEXT, colour="#0000c0")
             s.start()
             if slow:
                 s.origin.wait_requests(e2e.START_PAGE, 1)
@@ -104,8 +103,6 @@ def test_a_killed_engine_process(binary):
             s.click(e2e.HOME_BUTTON)
             if s.wait_exit(5) != 0:
                 failures.append("%s: exit status %s" % (case, s.proc.returncode))
-        finally:
-            s.close()
     assert not failures, failures
 
 

@@ -49,9 +49,8 @@ def paste(s, data):
 def test_hostile_input(binary):
     failures = []
     for box, place in (("address bar", ADDRESS_BAR), ("search box", SEARCH_AREA)):
-        s = e2e.Session(binary)
-        s.origin.add(e2e.START_PAGE, colour="#00c000")
-        try:
+        with e2e.Session(binary) as s:
+            s.origin.add(e2e.START_PAGE, colour="#00c000")
             for name, how, text in inputs(s.tmp):
                 case = "%s in the %s" % (name, box)
                 if s.proc is None or s.proc.poll() is not None:
@@ -92,8 +91,6 @@ def test_hostile_input(binary):
                 status = s.wait_exit(5)
                 if status != 0:
                     failures.append("%s: exit status %s" % (box, status))
-        finally:
-            s.close()
     assert not failures, [f[:300] for f in failures]
 
 

@@ -20,10 +20,9 @@ CASES = [
 def test_typed_addresses_reach_the_server_encoded(binary):
     failures = []
     for box, typed, address, host in CASES:
-        s = e2e.Session(binary)
-        s.origin.add(e2e.START_PAGE, colour="#00c000")
-        s.origin.add(address, colour="#0000c0")
-        try:
+        with e2e.Session(binary) as s:
+            s.origin.add(e2e.START_PAGE, colour="#00c000")
+            s.origin.add(address, colour="#0000c0")
             s.start()
             s.wait_log("^pointer default$")
             s.wait_colour(e2e.SCREEN_SPOT, (0, 192, 0))
@@ -40,8 +39,6 @@ def test_typed_addresses_reach_the_server_encoded(binary):
             if line != "GET %s HTTP/1.1" % address or got_host != host:
                 failures.append("%s %r: %r, Host %r" % (box, typed, line, got_host))
             s.wait_colour(e2e.SCREEN_SPOT, (0, 0, 192))
-        finally:
-            s.close()
     assert not failures, failures
 
 
