@@ -49,7 +49,7 @@ GtkBackend::GtkBackend() {
     holdInputBadge(inputBadge());
 }
 
-GtkBackend::~GtkBackend() { holdInputBadge(std::nullopt); }
+GtkBackend::~GtkBackend() { releaseInputBadge(); }
 
 GtkWidget* GtkBackend::window() const { return form_ ? form_->window() : nullptr; }
 

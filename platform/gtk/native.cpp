@@ -49,9 +49,17 @@ std::optional<forms::InputBadge>& heldBadge() {
     static std::optional<forms::InputBadge> b;
     return b;
 }
+int gHolds = 0;
 }  // namespace
 
-void holdInputBadge(std::optional<forms::InputBadge> badge) { heldBadge() = badge; }
+void holdInputBadge(forms::InputBadge badge) {
+    ++gHolds;
+    heldBadge() = badge;
+}
+
+void releaseInputBadge() {
+    if (--gHolds == 0) heldBadge().reset();
+}
 
 const forms::InputBadge* inputBadge() { return heldBadge() ? &*heldBadge() : nullptr; }
 

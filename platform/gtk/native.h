@@ -39,8 +39,10 @@ GtkWidget* parentSurface(const forms::Control& c);
 // The control whose native window or input widget is exactly w, or null: a
 // widget of no control (the web view) is not the form's.
 forms::Control* controlForWidget(forms::Form& form, GtkWidget* w);
-// The backend's badge for reporting the user's input, held while it lives.
-void holdInputBadge(std::optional<forms::InputBadge> badge);
+// A backend's badge for reporting the user's input, held while a backend that
+// handed it in lives (each backend releases its own hold).
+void holdInputBadge(forms::InputBadge badge);
+void releaseInputBadge();
 // The badge held, or null: no backend, no input.
 const forms::InputBadge* inputBadge();
 // Hands input about c to the run time once GTK has done with the event, unless

@@ -62,6 +62,15 @@ TEST(Keys, RunTimeCodes) {
     EXPECT_EQ(gtkbackend::shiftMaskFor(GDK_CONTROL_MASK), 2);
 }
 
+// Without a frame, at a place and size in screen pixels.
+void placeOnScreen(forms::Form& f, int x, int y, int width, int height) {
+    f.borderless = true;
+    f.setLeftTwips(float(x * forms::kTwipsPerPixel));
+    f.setTopTwips(float(y * forms::kTwipsPerPixel));
+    f.setWidthTwips(float(width * forms::kTwipsPerPixel));
+    f.setHeightTwips(float(height * forms::kTwipsPerPixel));
+}
+
 // A form with two overlapping picture boxes (the first made is in front), two
 // text boxes and a default button.
 struct TestForm : forms::Form {
@@ -79,11 +88,7 @@ struct TestForm : forms::Form {
           first(add<TextBox>(*this, u"first")),
           second(add<TextBox>(*this, u"second")),
           button(add<CommandButton>(*this, u"button")) {
-        borderless = true;
-        setLeftTwips(100 * forms::kTwipsPerPixel);
-        setTopTwips(100 * forms::kTwipsPerPixel);
-        setWidthTwips(300 * forms::kTwipsPerPixel);
-        setHeightTwips(200 * forms::kTwipsPerPixel);
+        placeOnScreen(*this, 100, 100, 300, 200);
         front.move(10, 10, 40, 40);
         front.setBackColor(RGB(255, 0, 0));
         back.move(30, 30, 40, 40);
@@ -368,11 +373,7 @@ TEST(HiddenBox, ShowsWhatWasSetBeforeItShowed) {
         TextBox& box;
         PanelForm()
             : forms::Form(u"PanelForm"), panel(add<PictureBox>(*this, u"panel")), box(add<TextBox>(panel, u"box")) {
-            borderless = true;
-            setLeftTwips(100 * forms::kTwipsPerPixel);
-            setTopTwips(100 * forms::kTwipsPerPixel);
-            setWidthTwips(200 * forms::kTwipsPerPixel);
-            setHeightTwips(100 * forms::kTwipsPerPixel);
+            placeOnScreen(*this, 100, 100, 200, 100);
             panel.move(0, 0, 200, 100);
             panel.setVisible(false);
             box.move(10, 10, 150, 21);
@@ -441,6 +442,24 @@ TEST_F(Backend, PropertiesSetAfterCreationApplyAtOnce) {
     EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(window())), widget(form.button));
 }
 
+// A run time on a second backend, made and gone inside this one's life: the
+// first one's requests and the user's input reach it again.
+TEST_F(Backend, ARunTimeMadeInsideAnotherGivesItsPlaceBack) {
+    form.first.setFocus();
+    {
+        gtkbackend::GtkBackend other;
+        forms::Runtime inner(other, u"inner");
+        EXPECT_EQ(&forms::Runtime::current(), &inner);
+    }
+    EXPECT_EQ(&forms::Runtime::current(), runtime);
+    form.second.setFocus();
+    EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(window())), widget(form.second));
+    key(GDK_KEY_Tab);
+    EXPECT_EQ(runtime->focus(), &form.button);
+    key(GDK_KEY_Return);
+    EXPECT_EQ(form.clicks, 1);
+}
+
 TEST_F(Backend, DisablingTheHolderLeavesNoWidgetFocused) {
     form.first.setFocus();
     form.first.setEnabled(false);
@@ -485,9 +504,7 @@ class UserInputOnGtk : public ::testing::TestWithParam<seqtest::Scenario> {};
 
 TEST_P(UserInputOnGtk, RaisesTheEventsInOrder) {
     seqtest::EventForm f;
-    f.borderless = true;
-    f.setLeftTwips(50 * forms::kTwipsPerPixel);
-    f.setTopTwips(50 * forms::kTwipsPerPixel);
+    placeOnScreen(f, 50, 50, f.pixelWidth(), f.pixelHeight());
     Shown shown(f);
     f.log.clear();
     ServerInput in(f);
@@ -522,11 +539,7 @@ struct LabelForm : forms::Form {
     forms::Label& tooWide;
     LabelForm() : forms::Form(u"LabelForm"), panel(add<PictureBox>(*this, u"panel")),
                   tooWide(add<forms::Label>(panel, u"tooWide")) {
-        borderless = true;
-        setLeftTwips(100 * forms::kTwipsPerPixel);
-        setTopTwips(100 * forms::kTwipsPerPixel);
-        setWidthTwips(300 * forms::kTwipsPerPixel);
-        setHeightTwips(120 * forms::kTwipsPerPixel);
+        placeOnScreen(*this, 100, 100, 300, 120);
         panel.move(0, 0, 300, 120);
         panel.setBackColor(RGB(255, 0, 0));
         tooWide.move(10, 20, 120, 29);
