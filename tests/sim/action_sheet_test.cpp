@@ -16,15 +16,7 @@ namespace {
 class Sheet : public FavouritesUi {};
 
 // The plus button: what stands up before the click, and what it does.
-struct PlusCase {
-    const char* name;
-    void (*arrange)(MainForm&);
-    bool raises;
-};
-
-void PrintTo(const PlusCase& c, std::ostream* os) { *os << c.name; }
-
-const PlusCase kPlus[] = {
+const GuardRow kPlus[] = {
     {"fromRest", [](MainForm&) {}, true},
     {"keyboardUp", [](MainForm& f) { f.showKeyboard(); }, true},
     {"editorUp", [](MainForm& f) { f.raiseAddFavs(); }, true},  // its flag is not looked at
@@ -38,10 +30,10 @@ const PlusCase kPlus[] = {
      false},
 };
 
-class PlusButton : public Sheet, public ::testing::WithParamInterface<PlusCase> {};
+class PlusButton : public Sheet, public ::testing::WithParamInterface<GuardRow> {};
 
 TEST_P(PlusButton, RaisesTheSheetUnlessItOrTheChooserIsUp) {
-    const PlusCase& c = GetParam();
+    const GuardRow& c = GetParam();
     c.arrange(f());
     const bool keyboardWasUp = f().mbKeyboardShown;
     const bool editorWasUp = f().mbAddFavsShown;
@@ -51,7 +43,7 @@ TEST_P(PlusButton, RaisesTheSheetUnlessItOrTheChooserIsUp) {
 
     clickPlus();
 
-    if (!c.raises) {
+    if (!c.acts) {
         EXPECT_EQ(ui().pumps, pumps);
         EXPECT_EQ(f().mbKeyboardShown, keyboardWasUp);
         return;
@@ -69,8 +61,7 @@ TEST_P(PlusButton, RaisesTheSheetUnlessItOrTheChooserIsUp) {
     EXPECT_TRUE(app.prompts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, PlusButton, ::testing::ValuesIn(kPlus),
-                         [](const ::testing::TestParamInfo<PlusCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Each, PlusButton, ::testing::ValuesIn(kPlus), rowName);
 
 TEST_F(Sheet, AddToHomeScreenAnswersOnEveryClickAndLeavesTheSheetUp) {
     clickPlus();

@@ -76,15 +76,7 @@ TEST_F(Chooser, ALabelWithoutAnAddressDoesNothing) {
 }
 
 // The book button's guards: only the editor, the sheet and the chooser itself count.
-struct BookCase {
-    const char* name;
-    void (*arrange)(MainForm&);
-    bool opens;
-};
-
-void PrintTo(const BookCase& c, std::ostream* os) { *os << c.name; }
-
-const BookCase kBook[] = {
+const GuardRow kBook[] = {
     {"fromRest", [](MainForm&) {}, true},
     {"keyboardUp", [](MainForm& f) { f.showKeyboard(); }, true},
     {"searchActive", [](MainForm& f) { f.mbSearchActive = true; }, true},
@@ -93,14 +85,14 @@ const BookCase kBook[] = {
     {"chooserUp", [](MainForm& f) { f.showChooseFavs(); }, false},
 };
 
-class BookButton : public Chooser, public ::testing::WithParamInterface<BookCase> {};
+class BookButton : public Chooser, public ::testing::WithParamInterface<GuardRow> {};
 
 TEST_P(BookButton, OpensTheChooserUnlessTheEditorTheSheetOrItselfIsUp) {
-    const BookCase& c = GetParam();
+    const GuardRow& c = GetParam();
     c.arrange(f());
     const int pumps = ui().pumps;
     clickBook();
-    if (c.opens) {
+    if (c.acts) {
         expectChooserUp();
         EXPECT_EQ(gets(), 8u);
     } else {
@@ -109,8 +101,7 @@ TEST_P(BookButton, OpensTheChooserUnlessTheEditorTheSheetOrItselfIsUp) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, BookButton, ::testing::ValuesIn(kBook),
-                         [](const ::testing::TestParamInfo<BookCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Each, BookButton, ::testing::ValuesIn(kBook), rowName);
 
 TEST_F(Chooser, CancelAndEscapeCloseWithoutLoading) {
     for (int way = 0; way < 2; ++way) {

@@ -19,6 +19,17 @@ inline void PrintTo(const Fav& p, std::ostream* os) {
     *os << "{" << utf8(p.name) << ", " << utf8(p.url) << "}";
 }
 
+// A row of a button's guard table: what stands up before the click, and
+// whether the button acts.
+struct GuardRow {
+    const char* name;
+    void (*arrange)(browser::MainForm&);
+    bool acts;
+};
+
+inline void PrintTo(const GuardRow& r, std::ostream* os) { *os << r.name; }
+inline std::string rowName(const ::testing::TestParamInfo<GuardRow>& i) { return i.param.name; }
+
 inline std::u16string slotDigit(int n) { return std::u16string(1, char16_t(u'0' + n)); }
 
 inline Fav defaultFav(int n) {
