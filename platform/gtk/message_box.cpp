@@ -6,8 +6,8 @@
 namespace gtkbackend {
 namespace {
 
+// The icon is the style's second digit group (16, 32, 48, 64).
 GtkMessageType typeFor(int style) {
-    // The icon is the style's second digit group (16, 32, 48, 64).
     switch (style & 0x70) {
     case forms::vbCritical: return GTK_MESSAGE_ERROR;
     case forms::vbQuestion: return GTK_MESSAGE_QUESTION;
@@ -19,14 +19,36 @@ GtkMessageType typeFor(int style) {
 
 }  // namespace
 
-void runMessageBox(GtkWindow* parent, const std::u16string& prompt, int style, const std::u16string& title) {
-    GtkMessageType type = typeFor(style);
+const char* messageBoxIconName(int style) {
+    switch (style & 0x70) {
+    case forms::vbCritical: return "dialog-error";
+    case forms::vbQuestion: return "dialog-question";
+    case forms::vbExclamation: return "dialog-warning";
+    case forms::vbInformation: return "dialog-information";
+    default: return nullptr;
+    }
+}
+
+GtkWidget* newMessageBox(GtkWindow* parent, const std::u16string& prompt, int style, const std::u16string& title) {
     std::string text = forms::toUtf8(prompt);
     std::string caption = forms::toUtf8(title);
     GtkWidget* dialog =
-        gtk_message_dialog_new(parent, GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), type,
-                               GTK_BUTTONS_OK, "%s", text.c_str());
+        gtk_message_dialog_new(parent, GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+                               typeFor(style), GTK_BUTTONS_OK, "%s", text.c_str());
     gtk_window_set_title(GTK_WINDOW(dialog), caption.c_str());
+    // GTK 3.24 draws no icon for a message type by itself: the box gets its image.
+    if (const char* icon = messageBoxIconName(style)) {
+        GtkWidget* image = gtk_image_new_from_icon_name(icon, GTK_ICON_SIZE_DIALOG);
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(dialog), image);
+        G_GNUC_END_IGNORE_DEPRECATIONS
+        gtk_widget_show(image);
+    }
+    return dialog;
+}
+
+void runMessageBox(GtkWindow* parent, const std::u16string& prompt, int style, const std::u16string& title) {
+    GtkWidget* dialog = newMessageBox(parent, prompt, style, title);
     gtk_dialog_run(GTK_DIALOG(dialog));
     gtk_widget_destroy(dialog);
 }

@@ -7,6 +7,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/gtk/event_pump.h"
 #include "platform/gtk/gtk_backend.h"
 #include "platform/gtk/keys.h"
+#include "platform/gtk/message_box.h"
 #include "platform/gtk/native.h"
 #include "platform/gtk/text_offsets.h"
 #include "tests/support/event_form.h"
@@ -595,6 +597,65 @@ TEST(Label, ATooWideCaptionStaysOnOneLineAndEndsInAnEllipsis) {
     g_object_unref(p);
     runtime.unload(form);
     settle();
+}
+
+// The image a message box shows, or null.
+GtkImage* imageIn(GtkWidget* w) {
+    if (GTK_IS_IMAGE(w)) return GTK_IMAGE(w);
+    if (!GTK_IS_CONTAINER(w)) return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(w));
+    GtkImage* found = nullptr;
+    for (GList* l = children; l && !found; l = l->next) found = imageIn(GTK_WIDGET(l->data));
+    g_list_free(children);
+    return found;
+}
+
+TEST(MessageBox, EachStyleShowsItsIconFromTheTheme) {
+    struct Case {
+        int style;
+        const char* icon;
+    };
+    for (Case c : {Case{forms::vbInformation, "dialog-information"}, Case{forms::vbExclamation, "dialog-warning"},
+                   Case{forms::vbCritical, "dialog-error"}, Case{forms::vbQuestion, "dialog-question"},
+                   Case{forms::vbOKOnly, nullptr}}) {
+        SCOPED_TRACE(c.style);
+        EXPECT_STREQ(gtkbackend::messageBoxIconName(c.style), c.icon);
+        GtkWidget* dialog = gtkbackend::newMessageBox(nullptr, u"Not implemented.", c.style, u"test");
+        gtk_widget_show(dialog);
+        for (int i = 0; i < 2000 && !gtk_widget_get_mapped(dialog); ++i) gtk_main_iteration_do(FALSE);
+        for (gint64 end = g_get_monotonic_time() + 100000; g_get_monotonic_time() < end;)
+            gtk_main_iteration_do(FALSE);
+        GtkImage* image = imageIn(dialog);
+        const bool shown = image && gtk_widget_get_mapped(GTK_WIDGET(image));
+        if (!c.icon) {
+            EXPECT_FALSE(shown);
+            gtk_widget_destroy(dialog);
+            continue;
+        }
+        ASSERT_TRUE(shown);
+        const gchar* name = nullptr;
+        gtk_image_get_icon_name(image, &name, nullptr);
+        EXPECT_STREQ(name, c.icon);
+        // The theme has it: no "missing image" stands in its place.
+        GtkIconInfo* info = gtk_icon_theme_lookup_icon(gtk_icon_theme_get_default(), c.icon, 48, GtkIconLookupFlags(0));
+        ASSERT_NE(info, nullptr);
+        g_object_unref(info);
+        // And it is painted: its area on the screen is not all one colour.
+        GtkAllocation a;
+        gtk_widget_get_allocation(GTK_WIDGET(image), &a);
+        EXPECT_GE(a.width, 32);
+        GdkPixbuf* p = gdk_pixbuf_get_from_window(gtk_widget_get_window(GTK_WIDGET(image)), a.x, a.y, a.width, a.height);
+        ASSERT_NE(p, nullptr);
+        const guint8* d = gdk_pixbuf_read_pixels(p);
+        const int stride = gdk_pixbuf_get_rowstride(p), channels = gdk_pixbuf_get_n_channels(p);
+        int differing = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x)
+                differing += memcmp(d + y * stride + x * channels, d, 3) != 0;
+        EXPECT_GT(differing, a.width * a.height / 10);
+        g_object_unref(p);
+        gtk_widget_destroy(dialog);
+    }
 }
 
 }  // namespace
