@@ -43,6 +43,8 @@ GtkWidget* newMessageBox(GtkWindow* parent, const std::u16string& prompt, int st
         gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(dialog), image);
         G_GNUC_END_IGNORE_DEPRECATIONS
         gtk_widget_show(image);
+        // Setting the image resets the type; the type names the box for assistive tools.
+        g_object_set(dialog, "message-type", typeFor(style), nullptr);
     }
     return dialog;
 }

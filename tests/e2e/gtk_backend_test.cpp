@@ -614,13 +614,19 @@ TEST(MessageBox, EachStyleShowsItsIconFromTheTheme) {
     struct Case {
         int style;
         const char* icon;
+        GtkMessageType type;
     };
-    for (Case c : {Case{forms::vbInformation, "dialog-information"}, Case{forms::vbExclamation, "dialog-warning"},
-                   Case{forms::vbCritical, "dialog-error"}, Case{forms::vbQuestion, "dialog-question"},
-                   Case{forms::vbOKOnly, nullptr}}) {
+    for (Case c : {Case{forms::vbInformation, "dialog-information", GTK_MESSAGE_INFO},
+                   Case{forms::vbExclamation, "dialog-warning", GTK_MESSAGE_WARNING},
+                   Case{forms::vbCritical, "dialog-error", GTK_MESSAGE_ERROR},
+                   Case{forms::vbQuestion, "dialog-question", GTK_MESSAGE_QUESTION},
+                   Case{forms::vbOKOnly, nullptr, GTK_MESSAGE_OTHER}}) {
         SCOPED_TRACE(c.style);
         EXPECT_STREQ(gtkbackend::messageBoxIconName(c.style), c.icon);
         GtkWidget* dialog = gtkbackend::newMessageBox(nullptr, u"Not implemented.", c.style, u"test");
+        GtkMessageType type = GTK_MESSAGE_OTHER;
+        g_object_get(dialog, "message-type", &type, nullptr);
+        EXPECT_EQ(type, c.type);  // the image leaves the type as it was
         gtk_widget_show(dialog);
         for (int i = 0; i < 2000 && !gtk_widget_get_mapped(dialog); ++i) gtk_main_iteration_do(FALSE);
         for (gint64 end = g_get_monotonic_time() + 100000; g_get_monotonic_time() < end;)
