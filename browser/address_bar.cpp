@@ -48,11 +48,15 @@ void MainForm::Image4_Click() {
 
 void MainForm::Image6_Click() {
     if (mbSearchActive) return;
-    showKeyboard();
+    // The box takes the focus before the keyboard rises (its GotFocus raises it),
+    // so that the keys typed during the rise go into the box.
     txtGoogle.setVisible(true);
     txtGoogle.setFocus();
     // The request may have run the address bar's load and moved the focus on.
-    if (forms::Runtime::current().focus() == &txtGoogle) mbSearchActive = true;
+    auto holds = [this] { return forms::Runtime::current().focus() == &txtGoogle; };
+    if (!holds()) return;
+    showKeyboard();  // the box held the focus already, with the keyboard down
+    if (holds()) mbSearchActive = true;
 }
 
 void MainForm::Text1_GotFocus() {

@@ -164,6 +164,11 @@ void Runtime::userClick(InputBadge, Control& c) {
     });
 }
 
+void Runtime::userKeyClick(InputBadge, Control& c) {
+    if (c.form().unloaded() || !c.enabled() || focus_ != &c || !c.shown()) return;
+    dispatch(c.onClick);
+}
+
 namespace {
 bool hit(const Control& c, int x, int y) {
     return c.visible() && x >= c.left() && y >= c.top() && x < c.left() + c.width() && y < c.top() + c.height();

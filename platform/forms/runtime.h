@@ -47,6 +47,11 @@ public:
     // inside dispatch().
     void userClick(InputBadge, Control& c);                       // a windowed control or click area
     void userClickAt(InputBadge, Control& container, int x, int y);  // container-relative pixels
+    // A button clicked by its own key (space) while it held the focus. The click
+    // counts only if the button still holds the focus when it is delivered, and
+    // it moves no focus: a key typed at the button must not pull the focus back
+    // from the box that took it meanwhile.
+    void userKeyClick(InputBadge, Control& c);
     void userFocus(InputBadge, Control* c);                       // the native focus moved
     // A key went down. Its KeyDown and then its character are queued together, so
     // that a DoEvents inside the KeyDown delivers the character before any later

@@ -11,7 +11,15 @@ namespace {
 void onClicked(GtkButton*, gpointer data) {
     if (Applying::active()) return;
     auto* b = static_cast<forms::CommandButton*>(data);
-    postInput(*b, [b](forms::Runtime& rt, forms::InputBadge key) { rt.userClick(key, *b); });
+    // GTK clicks a focused button on the release of its space (or 250 ms after
+    // the press): no pointer event is under way then.
+    GdkEvent* e = gtk_get_current_event();
+    const bool byPointer = e && (e->type == GDK_BUTTON_RELEASE || e->type == GDK_TOUCH_END);
+    if (e) gdk_event_free(e);
+    if (byPointer)
+        postInput(*b, [b](forms::Runtime& rt, forms::InputBadge key) { rt.userClick(key, *b); });
+    else
+        postInput(*b, [b](forms::Runtime& rt, forms::InputBadge key) { rt.userKeyClick(key, *b); });
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ void SimBackend::runUntil(const std::function<bool()>& done) {
 
 void SimBackend::click(forms::Control& c) { forms::Runtime::current().userClick(inputBadge(), c); }
 
+void SimBackend::keyClick(forms::Control& button) { forms::Runtime::current().userKeyClick(inputBadge(), button); }
+
 void SimBackend::clickAt(forms::Control& container, int x, int y) {
     forms::Runtime::current().userClickAt(inputBadge(), container, x, y);
 }
@@ -78,6 +80,7 @@ void SimBackend::typeAt(forms::TextBox& box, std::u16string_view text, const std
 void SimBackend::typeOne(forms::TextBox& box, char16_t ch) {
     forms::KeyStroke k = forms::keyForCharacter(ch);
     keyDown(k.keyCode, k.shift, [this, &box, ch] {
+        if (forms::Runtime::current().focus() != &box) return;
         // Typing replaces the selection, as a text box does.
         std::u16string t = box.text();
         size_t start = size_t(box.selStart());

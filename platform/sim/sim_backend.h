@@ -91,6 +91,8 @@ public:
     // --- Input, delivered at once through the run time.
     void click(forms::Control& c);
     void clickAt(forms::Control& container, int x, int y);
+    // A button's own key (space) clicked it, as a native button reports it.
+    void keyClick(forms::Control& button);
     void key(int keyCode, int shift = 0);  // down and up; the key types nothing
     // character: what the key types, run when the run time delivers it.
     void keyDown(int keyCode, int shift = 0, std::function<void()> character = {});
@@ -102,7 +104,9 @@ public:
     // The window became active again.
     void activate(forms::Form& form);
     // Types each character in turn, each key handled before the next comes: its
-    // key goes down (its character then replaces the box's selection) and up.
+    // key goes down (its character then replaces the box's selection) and up. A
+    // character that finds the focus elsewhere than in box is lost, as a real
+    // keyboard's would be: it types into whatever holds the focus.
     void type(forms::TextBox& box, std::u16string_view text);
     // Types text[i] at the pumps[i]-th DoEvents from now (the same pump for
     // several: they arrive together, in order).

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -479,6 +480,73 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"escapeFallEvery14Pumps", During::EscapeFall, every(1, 14, 10)},
                       TypingCase{"escapeFallAtItsLastSteps", During::EscapeFall, every(212, 1, 3)}),
     [](const ::testing::TestParamInfo<TypingCase>& i) { return std::string(i.param.name); });
+
+// Words typed at once after the click on the search area, each key at the pump at
+// which it comes: the box holds them in order, the keyboard rises once to 215,
+// the search is active when it is up, and Enter searches exactly the words.
+enum class SearchFrom { Start, AfterASearch, LeftWithoutASearch };
+
+struct SearchTypingCase {
+    const char* name;
+    SearchFrom from;
+    std::vector<int> pumps;  // one a key, counted from the click
+};
+
+void PrintTo(const SearchTypingCase& c, std::ostream* os) { *os << c.name; }
+
+class SearchTypingDuringTheRise : public Input, public ::testing::WithParamInterface<SearchTypingCase> {};
+
+TEST_P(SearchTypingDuringTheRise, KeepsTheWordsInOrder) {
+    const SearchTypingCase& c = GetParam();
+    const std::u16string words = u"hello world from a user";
+    switch (c.from) {
+    case SearchFrom::Start: break;
+    case SearchFrom::AfterASearch:
+        ui().click(f().Image6);
+        ui().type(f().txtGoogle, u"first");
+        ui().key(forms::vbKeyReturn);
+        ASSERT_FALSE(f().txtGoogle.visible());
+        break;
+    case SearchFrom::LeftWithoutASearch:  // visible, empty, not active, keyboard down
+        ui().click(f().Image6);
+        ui().click(f().Command1);
+        ASSERT_TRUE(f().txtGoogle.visible());
+        ASSERT_FALSE(f().Picture5.visible());
+        break;
+    }
+    const size_t before = app.loadsAfterStart().size();
+    PanelTrace trace(ui(), f().Picture5, f().mbKeyboardShown);
+    const size_t n = std::min(c.pumps.size(), words.size());
+    ui().typeAt(f().txtGoogle, words.substr(0, n), c.pumps);
+    ui().click(f().Image6);
+    ui().type(f().txtGoogle, words.substr(n));
+
+    EXPECT_EQ(utf8(f().txtGoogle.text()), utf8(words));
+    expectKeyboardUp();
+    EXPECT_LE(trace.maxHeight(), 215);
+    EXPECT_GE(trace.minHeight(), 0);
+    EXPECT_EQ(app.runtime.focus(), &f().txtGoogle);
+    EXPECT_TRUE(f().mbSearchActive);
+    ui().key(forms::vbKeyReturn);
+    const Loads loads = app.loadsAfterStart();
+    EXPECT_EQ(Loads(loads.begin() + long(before), loads.end()), Loads{kSearch + words});
+    expectKeyboardLowered();
+    EXPECT_FALSE(f().txtGoogle.visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SearchTypingDuringTheRise,
+    ::testing::Values(SearchTypingCase{"noKeysDuringTheRise", SearchFrom::Start, {}},
+                      SearchTypingCase{"everyPump", SearchFrom::Start, every(1, 1, 23)},
+                      SearchTypingCase{"every9Pumps", SearchFrom::Start, every(1, 9, 23)},
+                      SearchTypingCase{"allAtOnce", SearchFrom::Start, every(2, 0, 8)},
+                      SearchTypingCase{"atTheRisesLastSteps", SearchFrom::Start, every(211, 1, 4)},
+                      SearchTypingCase{"oneKeyAtTheLastStep", SearchFrom::Start, {214}},
+                      SearchTypingCase{"afterASearchEvery14Pumps", SearchFrom::AfterASearch, every(1, 14, 16)},
+                      SearchTypingCase{"afterASearchEveryPump", SearchFrom::AfterASearch, every(1, 1, 23)},
+                      SearchTypingCase{"leftWithoutASearchEvery14Pumps", SearchFrom::LeftWithoutASearch,
+                                       every(1, 14, 16)}),
+    [](const ::testing::TestParamInfo<SearchTypingCase>& i) { return std::string(i.param.name); });
 
 // Something takes the focus from the bar (or hides it) while the keyboard rises
 // from the click on it: the bar does not count as focused afterwards, so the
