@@ -181,6 +181,31 @@ def test_the_search_field_from_a_focused_bar_leaves_the_bar_reachable(binary):
         assert len(s.origin.requests_for(address)) == 1, s.origin.requests
 
 
+def test_words_typed_at_once_after_the_search_field_are_searched(binary):
+    words = "hello world from a user"
+    address = "http://www.google.com/search?q=" + words.replace(" ", "%20")
+    with session(binary) as s:
+        s.origin.add(address, colour="#0000c0")
+        started(s)
+        bar = s.window_pixel(BAR_END)
+        # From a fresh start, then twice right after a search.
+        for n in range(1, 4):
+            if n > 1:
+                s.pointer(TOP_SPOT)
+                s.wait_colour(BAR_END, bar)
+            # Typed while the keyboard rises from the click: every key reaches the box.
+            s.click(SEARCH_AREA)
+            s.x("xdotool", "type", "--delay", "20", words)
+            s.wait_keyboard(up=True)
+            s.x("xdotool", "key", "Return")
+            s.origin.wait_requests(address, n)
+            s.wait_colour(BAR_END, BLUE)
+            s.wait_keyboard(up=False)
+        time.sleep(1)  # no other request follows
+        others = [r[3] for r in s.origin.requests if r[3] != e2e.START_PAGE]
+        assert others == [address] * 3, others
+
+
 if __name__ == "__main__":
     e2e.run([
         ("a click on the address bar raises the keyboard", test_a_click_on_the_address_bar_raises_the_keyboard),
@@ -192,4 +217,6 @@ if __name__ == "__main__":
          test_keys_typed_at_once_after_the_click_come_out_in_order),
         ("the search field from a focused bar leaves the bar reachable",
          test_the_search_field_from_a_focused_bar_leaves_the_bar_reachable),
+        ("words typed at once after the search field are searched",
+         test_words_typed_at_once_after_the_search_field_are_searched),
     ])

@@ -312,6 +312,34 @@ TEST_F(Backend, KeysTypedWhileAKeyDownPumpsKeepTheirOrder) {
     }
 }
 
+// GTK clicks a focused button on its space: a Click while the button holds the
+// focus, and none, with the focus left alone, once a box took it meanwhile (as
+// the search box does while such a space's click is still on its way).
+TEST_F(Backend, ASpaceClicksTheFocusedButtonOnlyWhileItHoldsTheFocus) {
+    for (bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "the focus moved before the click came" : "the button holds the focus");
+        form.button.setFocus();
+        form.clicks = 0;
+        form.secondGotFocus = 0;
+        int secondLostFocus = 0;
+        form.second.onLostFocus = [&] { ++secondLostFocus; };
+        for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+            GdkEvent* e = keyEvent(window(), type, GDK_KEY_space, 0);
+            gtk_main_do_event(e);
+            gdk_event_free(e);
+        }
+        // GTK has clicked; the click waits to be delivered.
+        if (moved) form.second.setFocus();
+        settle();
+        form.second.onLostFocus = nullptr;
+        EXPECT_EQ(form.clicks, moved ? 0 : 1);
+        EXPECT_EQ(runtime->focus(), moved ? static_cast<forms::Control*>(&form.second) : &form.button);
+        EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(window())), moved ? widget(form.second) : widget(form.button));
+        EXPECT_EQ(form.secondGotFocus, moved ? 1 : 0);
+        EXPECT_EQ(secondLostFocus, 0);
+    }
+}
+
 TEST_F(Backend, TabMovesTheFocusTheRunTimesWay) {
     form.first.setFocus();
     key(GDK_KEY_Tab);

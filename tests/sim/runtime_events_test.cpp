@@ -152,6 +152,45 @@ TEST_F(Events, ClicksOnAControl) {
     }
 }
 
+// A button's own key clicks it only while it holds the focus, and moves no focus.
+TEST_F(Events, AClickByTheButtonsKeyCountsOnlyWhileItHoldsTheFocus) {
+    struct Case {
+        const char* what;
+        void (*before)(sim::SimBackend&, TinyForm&);
+        Table expected;
+        const char* focus;
+    };
+    static const std::vector<Case> cases = {
+        {"the button holds the focus", [](sim::SimBackend& b, TinyForm& f) { b.click(f.C); }, {"C.Click"}, "C"},
+        {"a box took the focus meanwhile",
+         [](sim::SimBackend& b, TinyForm& f) {
+             b.click(f.C);
+             b.click(f.B);
+         },
+         {}, "B"},
+        {"the button never held it", [](sim::SimBackend&, TinyForm&) {}, {}, "A"},
+        {"the button is disabled",
+         [](sim::SimBackend& b, TinyForm& f) {
+             b.click(f.C);
+             f.C.setEnabled(false);
+         },
+         {}, nullptr},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh fresh;
+        auto& [f, b, r] = fresh;
+        c.before(b, f);
+        f.log.clear();
+        b.keyClick(f.C);
+        EXPECT_SEQUENCE(f.log, c.expected);
+        if (c.focus) {
+            ASSERT_NE(r.focus(), nullptr);
+            EXPECT_EQ(forms::toUtf8(r.focus()->name()), c.focus);
+        }
+    }
+}
+
 // The input table every backend runs, here through the sim backend's input.
 class SimInput final : public seqtest::UserInput {
 public:
