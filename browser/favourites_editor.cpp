@@ -39,11 +39,25 @@ void MainForm::wireEditorEvents() {
 
 void MainForm::imgAddBookmark_Click() {
     hideActionSheet();  // whatever the sheet's flag says
+    const bool opening = !mbAddFavsShown;
     showAddFavs();
+    // The opening gave the first box the focus before the rise: a move the user
+    // made from it within the editor meanwhile (Tab, a click) stands.
+    if (opening && editorHoldsTheFocus()) return;
     txtFavURL(0).setFocus();
 }
 
+bool MainForm::editorHoldsTheFocus() const {
+    const forms::Control* at = forms::Runtime::current().focus();
+    for (int16_t k = 0; k < 4; ++k)
+        if (at == &txtFavURL(k) || at == &txtFavName(k)) return true;
+    return false;
+}
+
 // With the editor up its boxes keep what was typed: only a closed editor refills.
+// The first address box takes the focus once filled and before the rise, so that
+// the keys typed while the editor rises go into the boxes rather than being lost;
+// the panel is shown in front at rest for it, as the raise would at its start.
 void MainForm::showAddFavs() {
     if (mbAddFavsShown) return;
     for (int32_t k = 0; k < 4; ++k) {
@@ -52,6 +66,15 @@ void MainForm::showAddFavs() {
         txtFavURL(k).setText(url);
         txtFavName(k).setText(name);
     }
+    if (!picAddFavs.visible()) {
+        picAddFavs.setTop(568);  // where the rise starts, not a line at the laid-out top
+        picAddFavs.zOrderFront();
+        picAddFavs.setVisible(true);
+    }
+    txtFavURL(0).setFocus();
+    // Leaving the address bar loads its text, and an opening nested in that load
+    // may have raised the editor already.
+    if (mbAddFavsShown) return;
     raiseAddFavs();
 }
 

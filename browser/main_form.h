@@ -101,6 +101,7 @@ public:
     void showChooseFavs();
     void hideChooseFavs();
     void showAddFavs();
+    bool editorHoldsTheFocus() const;  // one of the eight boxes holds it
     void slidePanelUp(forms::PictureBox& panel, int topWhenUp);
     void slidePanelDown(forms::PictureBox& panel, int topWhenUp);
 

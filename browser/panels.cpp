@@ -61,7 +61,9 @@ void slideTo(MainForm& f, PictureBox& panel, int target, int bottom) {
 void raisePanel(MainForm& f, PictureBox& panel, int topWhenUp, bool& shown) {
     SlideState& s = f.slideState(panel);
     if (s.motion == Motion::Rising) return;
-    const bool atRest = s.motion == Motion::None && !panel.visible();
+    // The editor is shown ahead of its raise so that its first box can take the
+    // focus: still at rest while its flag is clear and nothing moves it.
+    const bool atRest = s.motion == Motion::None && (!panel.visible() || !shown);
     Slide slide(s, Motion::Rising);
     panel.zOrderFront();
     panel.setVisible(true);
