@@ -200,6 +200,29 @@ def test_save_then_choose_and_after_a_restart(binary):
         CHOOSER.wait(s, up=False)
 
 
+def test_typed_at_once_while_the_editor_rises(binary):
+    """Keys typed as soon as the editor starts to rise go into its boxes: the
+    address replaces the first one, Tab moves to the first title."""
+    with session(binary) as s:
+        started(s)
+        s.click(PLUS)
+        SHEET.wait(s, up=True)
+        since = len(s.log())
+        s.click(ADD_BOOKMARK)
+        sweep_pointer(s, [(120, 300), (260, 420)])
+        wait_new(s, "visible picAddFavs=1", since)
+        s.x("xdotool", "type", "--delay", "20", "my.example/page\tMy page")
+        sweep_pointer(s, [(192, 480)])
+        EDITOR.wait(s, up=True, share_up=0.85)
+        since = len(s.log())
+        s.click(SAVE)
+        wait_new(s, "visible picAddFavs=0", since)
+        got = stored(s)
+        assert (got.get("Fav_URL_0"), got.get("Fav_Name_0")) == ("http://my.example/page", "My page"), got
+        for k in range(1, 4):
+            assert (got.get("Fav_URL_%d" % k), got.get("Fav_Name_%d" % k)) == (DEFAULTS[k][1], DEFAULTS[k][0]), got
+
+
 def test_a_save_the_store_refuses_keeps_the_editor(binary):
     with session(binary) as s:
         started(s)
@@ -235,5 +258,6 @@ if __name__ == "__main__":
     e2e.run([
         ("the sheet rises in place, answers and goes down", test_the_sheet_rises_in_place_answers_and_goes_down),
         ("save, then choose, and after a restart", test_save_then_choose_and_after_a_restart),
+        ("typed at once while the editor rises", test_typed_at_once_while_the_editor_rises),
         ("a save the store refuses keeps the editor", test_a_save_the_store_refuses_keeps_the_editor),
     ])

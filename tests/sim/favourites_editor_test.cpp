@@ -303,16 +303,49 @@ TEST_F(Editor, AddBookmarkWithTheEditorUpOnlyMovesTheFocus) {
 }
 
 // Focus leaving the address bar runs its LostFocus: keyboard down, the bar's text
-// loaded, and that load ends by focusing the OK button.
+// loaded, and that load ends by focusing the OK button, before the editor rises;
+// once it is up the first address box takes the focus, its text selected.
 TEST_F(Editor, OpeningFromTheAddressBarLoadsItsText) {
     ui().click(f().Text1);
     ui().type(f().Text1, u"typed.example");
     expectKeyboardUp();
+    bool loadedBeforeTheRise = false;
+    ui().when([&] { return f().picAddFavs.height() > 1; },
+              [&] { loadedBeforeTheRise = app.loadsAfterStart().size() == 1; });
     openEditor();
+    EXPECT_TRUE(loadedBeforeTheRise);
     EXPECT_EQ(app.loadsAfterStart(), std::vector<std::u16string>{u"http://typed.example"});
     EXPECT_FALSE(f().mbAddressFocused);
-    EXPECT_EQ(app.runtime.focus(), &f().Command1);
+    EXPECT_EQ(app.runtime.focus(), &f().txtFavURL(0));
+    EXPECT_EQ(f().txtFavURL(0).selStart(), 0);
+    EXPECT_EQ(f().txtFavURL(0).selLength(), int(defaultFav(0).url.size()));
+    EXPECT_EQ(editorShows(), defaults());
     expectKeyboardLowered();
+    expectEditorUp();
+}
+
+// From the focused address bar, a key at every pump after "Add Bookmark": the fill
+// comes once, before any of them. The keys that find the first box during the
+// bar's load stay in it; once the load has focused the OK button the rest are lost,
+// and after the rise the box takes the focus back, its text selected.
+TEST_F(Editor, OpeningFromTheAddressBarWhileTyping) {
+    ui().click(f().Text1);
+    ui().type(f().Text1, u"typed.example");
+    clickPlus();
+    const size_t reads = gets();
+    int reached = 0;
+    for (int p = 1; p <= 209 + 355 + 40; ++p)
+        ui().atPump(p, [this, &reached] {
+            reached += app.runtime.focus() == &f().txtFavURL(0);
+            ui().type(f().txtFavURL(0), u"x");
+        });
+    clickAddBookmark();
+    EXPECT_EQ(gets() - reads, 8u);
+    EXPECT_GT(reached, 0);
+    EXPECT_EQ(f().txtFavURL(0).text(), std::u16string(size_t(reached), u'x') + defaultFav(0).url);
+    EXPECT_EQ(app.loadsAfterStart(), std::vector<std::u16string>{u"http://typed.example"});
+    EXPECT_EQ(app.runtime.focus(), &f().txtFavURL(0));
+    EXPECT_EQ(f().txtFavURL(0).selLength(), int(f().txtFavURL(0).text().size()));
     expectEditorUp();
 }
 
@@ -344,6 +377,85 @@ TEST_F(Editor, OpeningFromTheSearchBoxEndsItsActivity) {
     EXPECT_TRUE(app.loadsAfterStart().empty());
     EXPECT_EQ(f().txtGoogle.text(), u"words");
 }
+
+// Keys typed at once after "Add Bookmark", each at the pump at which it comes,
+// counted from the click (the sheet's fall takes pumps 1 to 209, the editor's rise
+// 210 to 564): the address replaces the first box's text, Tab moves to the first
+// title and the rest replaces it; no fill comes after a key.
+struct EditorTypingCase {
+    const char* name;
+    bool reopened;           // opened, saved and closed once before
+    std::vector<int> pumps;  // one a key; the keys left over come after the rise
+};
+
+void PrintTo(const EditorTypingCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<int> every(int first, int step, int count) {
+    std::vector<int> out;
+    for (int i = 0; i < count; ++i) out.push_back(first + i * step);
+    return out;
+}
+
+class EditorTypingDuringTheRise : public Editor, public ::testing::WithParamInterface<EditorTypingCase> {
+protected:
+    // A key goes to whatever holds the focus; a character finding no box there is lost.
+    void press(char16_t ch) {
+        if (ch == u'\t') return ui().key(forms::vbKeyTab);
+        forms::Control* at = app.runtime.focus();
+        ui().type(at && at->kind() == forms::ControlKind::TextBox ? static_cast<forms::TextBox&>(*at)
+                                                                  : f().txtFavURL(0),
+                  std::u16string(1, ch));
+    }
+};
+
+TEST_P(EditorTypingDuringTheRise, GoesIntoTheFirstSlot) {
+    const EditorTypingCase& c = GetParam();
+    if (c.reopened) {
+        openEditor();
+        clickSave();
+        expectEditorLowered();
+    }
+    const std::u16string keys = u"my.example/page\tMy page";
+    clickPlus();
+    const size_t reads = gets();
+    PanelTrace trace(ui(), f().picAddFavs, f().mbAddFavsShown);
+    const size_t n = std::min(c.pumps.size(), keys.size());
+    for (size_t i = 0; i < n; ++i) ui().atPump(c.pumps[i], [this, ch = keys[i]] { press(ch); });
+    clickAddBookmark();
+    for (size_t i = n; i < keys.size(); ++i) press(keys[i]);
+
+    expectSheetLowered();
+    expectEditorUp();
+    ASSERT_EQ(trace.steps().size(), 209u + 355u);
+    EXPECT_EQ(trace.steps()[209].top, 568);
+    EXPECT_GE(trace.minHeight(), 0);
+    EXPECT_LE(trace.maxHeight(), 356);
+    EXPECT_EQ(gets() - reads, 8u) << "one fill";
+    std::vector<Fav> want = defaults();
+    want[0] = {u"My page", u"my.example/page"};
+    EXPECT_EQ(editorShows(), want);
+    EXPECT_EQ(app.runtime.focus(), &f().txtFavName(0));
+    EXPECT_FALSE(f().Picture5.visible());
+    EXPECT_TRUE(app.loadsAfterStart().empty());
+
+    clickSave();
+    expectEditorLowered();
+    EXPECT_EQ(storedURL(0), u"http://my.example/page");
+    EXPECT_EQ(storedName(0), u"My page");
+    for (int k = 1; k < 4; ++k) EXPECT_EQ((Fav{*storedName(k), *storedURL(k)}), defaultFav(k)) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EditorTypingDuringTheRise,
+    ::testing::Values(EditorTypingCase{"noKeysDuringTheRise", false, {}},
+                      EditorTypingCase{"allAtTheRisesFirstStep", false, every(210, 0, 23)},
+                      EditorTypingCase{"everyPump", false, every(210, 1, 23)},
+                      EditorTypingCase{"every15Pumps", false, every(210, 15, 23)},
+                      EditorTypingCase{"atTheRisesLastSteps", false, every(545, 1, 20)},
+                      EditorTypingCase{"oneKeyAtTheLastStep", false, {564}},
+                      EditorTypingCase{"reopenedEveryPump", true, every(210, 1, 23)},
+                      EditorTypingCase{"reopenedEvery15Pumps", true, every(210, 15, 23)}),
+    [](const ::testing::TestParamInfo<EditorTypingCase>& i) { return std::string(i.param.name); });
 
 // The store fails the n-th write of a save of four full slots: the writes before it
 // stay, the message names the store's error, and the editor stays up as typed.
