@@ -61,7 +61,7 @@ TEST_P(PlusButton, RaisesTheSheetUnlessItOrTheChooserIsUp) {
     EXPECT_TRUE(app.prompts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, PlusButton, ::testing::ValuesIn(kPlus), rowName);
+INSTANTIATE_TEST_SUITE_P(Each, PlusButton, ::testing::ValuesIn(kPlus), ByRowName{});
 
 TEST_F(Sheet, AddToHomeScreenAnswersOnEveryClickAndLeavesTheSheetUp) {
     clickPlus();

@@ -7,6 +7,7 @@
 #include "browser/addresses.h"
 #include "platform/forms/runtime.h"
 #include "tests/sim/fixture.h"
+#include "tests/support/row_name.h"
 #include "tests/sim/panel_trace.h"
 #include "platform/win32/window.h"
 
@@ -394,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoCase{"searchWithTextInTheAddressBar", u"http://bar.example/", false, u"cats", false, {kSearch + u"cats"},
                false},
         GoCase{"searchBoxFocusedButNotActive", u"http://bar.example/", false, u"cats", true, {}, false}),
-    [](const ::testing::TestParamInfo<GoCase>& i) { return std::string(i.param.name); });
+    ByRowName{});
 
 // --- Input that arrives while the keyboard slides.
 
@@ -479,7 +480,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"escapeFallEveryPump", During::EscapeFall, every(1, 1, 8)},
                       TypingCase{"escapeFallEvery14Pumps", During::EscapeFall, every(1, 14, 10)},
                       TypingCase{"escapeFallAtItsLastSteps", During::EscapeFall, every(212, 1, 3)}),
-    [](const ::testing::TestParamInfo<TypingCase>& i) { return std::string(i.param.name); });
+    ByRowName{});
 
 // Words typed at once after the click on the search area, each key at the pump at
 // which it comes: the box holds them in order, the keyboard rises once to 215,
@@ -546,7 +547,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchTypingCase{"afterASearchEveryPump", SearchFrom::AfterASearch, every(1, 1, 23)},
                       SearchTypingCase{"leftWithoutASearchEvery14Pumps", SearchFrom::LeftWithoutASearch,
                                        every(1, 14, 16)}),
-    [](const ::testing::TestParamInfo<SearchTypingCase>& i) { return std::string(i.param.name); });
+    ByRowName{});
 
 // Something takes the focus from the bar (or hides it) while the keyboard rises
 // from the click on it: the bar does not count as focused afterwards, so the
@@ -598,7 +599,7 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveDuringRiseCase{"tabEmptyBar", u"", [](Input& t) { t.ui().key(forms::vbKeyTab); }, {}},
         LeaveDuringRiseCase{"clickOnTheOkButton", u"a.example", [](Input& t) { t.ui().click(t.f().Command1); },
                             {u"http://a.example"}}),
-    [](const ::testing::TestParamInfo<LeaveDuringRiseCase>& i) { return std::string(i.param.name); });
+    ByRowName{});
 
 // Escape or a click on the keyboard while it rises from the click on the bar. A
 // click lowers it (its guard looks at the panel); Escape finds the flag still
@@ -651,7 +652,7 @@ INSTANTIATE_TEST_SUITE_P(
                      b.atPump(1, [&f, &b] { b.clickAt(f, 100, 560); });
                  },
                  true}),
-    [](const ::testing::TestParamInfo<RiseCase>& i) { return std::string(i.param.name); });
+    ByRowName{});
 
 TEST_F(Input, EnterAgainDuringTheKeyboardsFallLoadsInsideTheSlide) {
     PanelTrace trace(ui(), f().Picture5, f().mbKeyboardShown);

@@ -101,7 +101,7 @@ TEST_P(BookButton, OpensTheChooserUnlessTheEditorTheSheetOrItselfIsUp) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, BookButton, ::testing::ValuesIn(kBook), rowName);
+INSTANTIATE_TEST_SUITE_P(Each, BookButton, ::testing::ValuesIn(kBook), ByRowName{});
 
 TEST_F(Chooser, CancelAndEscapeCloseWithoutLoading) {
     for (int way = 0; way < 2; ++way) {

@@ -117,7 +117,7 @@ TEST_P(Fill, TheChooserShowsEachSlotOrItsDefaultPair) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, Fill, ::testing::ValuesIn(kFills),
-                         [](const ::testing::TestParamInfo<FillCase>& i) { return std::string(i.param.name); });
+                         ByRowName{});
 
 // Every box selects its whole text when it takes the focus, on a click or by Tab,
 // in the order address 0, title 0, address 1, ... title 3.
@@ -233,7 +233,7 @@ TEST_P(Save, WritesTheCompleteSlotsClosesAndFocusesTheOkButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, Save, ::testing::ValuesIn(kSaves),
-                         [](const ::testing::TestParamInfo<SaveCase>& i) { return std::string(i.param.name); });
+                         ByRowName{});
 
 TEST_F(Editor, ASaveWithoutEditsStoresTheDefaultPairs) {
     openEditor();
@@ -455,7 +455,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EditorTypingCase{"oneKeyAtTheLastStep", false, {564}},
                       EditorTypingCase{"reopenedEveryPump", true, every(210, 1, 23)},
                       EditorTypingCase{"reopenedEvery15Pumps", true, every(210, 15, 23)}),
-    [](const ::testing::TestParamInfo<EditorTypingCase>& i) { return std::string(i.param.name); });
+    ByRowName{});
 
 // The store fails the n-th write of a save of four full slots: the writes before it
 // stay, the message names the store's error, and the editor stays up as typed.

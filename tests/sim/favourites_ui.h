@@ -6,6 +6,7 @@
 
 #include "browser/favourites.h"
 #include "tests/sim/fixture.h"
+#include "tests/support/row_name.h"
 
 namespace simtest {
 
@@ -28,7 +29,6 @@ struct GuardRow {
 };
 
 inline void PrintTo(const GuardRow& r, std::ostream* os) { *os << r.name; }
-inline std::string rowName(const ::testing::TestParamInfo<GuardRow>& i) { return i.param.name; }
 
 inline std::u16string slotDigit(int n) { return std::u16string(1, char16_t(u'0' + n)); }
 

@@ -6,6 +6,7 @@
 #include "platform/forms/runtime.h"
 #include "platform/forms/strings.h"
 #include "tests/sim/fixture.h"
+#include "tests/support/row_name.h"
 #include "tests/sim/panel_trace.h"
 
 using namespace simtest;
@@ -36,8 +37,6 @@ const PanelCase kPanels[] = {
 };
 
 void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
-
-std::string caseName(const ::testing::TestParamInfo<PanelCase>& i) { return i.param.name; }
 
 class Panel : public Started, public ::testing::WithParamInterface<PanelCase> {
 protected:
@@ -149,7 +148,7 @@ TEST_P(Panel, ALoweringDuringATakeOverTakesOverAgain) {
     EXPECT_TRUE(app.prompts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, Panel, ::testing::ValuesIn(kPanels), caseName);
+INSTANTIATE_TEST_SUITE_P(Each, Panel, ::testing::ValuesIn(kPanels), ByRowName{});
 
 // Raises and lowerings nested in slides of the same panel, each at the pump at
 // which it comes. Whatever the nesting, the panel never stands taller than its
@@ -226,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         NestCase{"lowerInARaiseThatTookAFallOver", true, {{50, Op::Raise}, {100, Op::Lower}}, "LLLL"},
         NestCase{"raiseThenLowerInRise", false, {{20, Op::Raise}, {40, Op::Lower}}, "LLUU"},
         NestCase{"lowerInFallThenRaise", true, {{10, Op::Lower}, {19, Op::Raise}}, "LUUL"}),
-    [](const ::testing::TestParamInfo<NestCase>& i) { return std::string(i.param.name); });
+    ByRowName{});
 
 
 // Guards that fail return at once: nothing moves and no event is pumped.
@@ -287,7 +286,7 @@ TEST_P(Guard, ReturnsWithoutPumping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Guard, ::testing::ValuesIn(kGuards),
-                         [](const ::testing::TestParamInfo<GuardCase>& i) { return std::string(i.param.name); });
+                         ByRowName{});
 
 TEST_F(Started, HideKeyboardLowersARisingKeyboardWhoseFlagIsStillClear) {
     app.backend.atPump(50, [&] {
@@ -348,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Picture5", "picAddFavs", "picChooseFavs"}},
         EscapeCase{"neverTheActionSheet", {&MainForm::raiseActionSheet}, {"", ""}},
         EscapeCase{"withShiftHeld", {&MainForm::showKeyboard}, {"Picture5"}, 1 | 2 | 4}),
-    [](const ::testing::TestParamInfo<EscapeCase>& i) { return std::string(i.param.name); });
+    ByRowName{});
 
 TEST_F(Started, OtherKeysLowerNothing) {
     f().showKeyboard();
